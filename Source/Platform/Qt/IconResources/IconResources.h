@@ -1,0 +1,108 @@
+#pragma once
+
+#include "Base/Id/Guid.h"
+#include "Platform/Qt/IconResources/IconResourcesExport.h"
+#include "Resource/Image/Image.h"
+
+#include <QIcon>
+#include <QPixmap>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+namespace tarn::platform::qt {
+
+// An icon with the identifier the service gave it; empty: a null icon and the all-zero Guid.
+struct IconWithId {
+    QIcon icon;
+    Guid id;
+};
+
+// The icon service: icons of the compiled-in collection by name ("/misc/Lock_16x16.svg"),
+// each read and rasterised once to about 160 px, then served from a cache; a Guid per loaded
+// icon; export to Image at any size with a cache of its own.
+//
+// One object per process. Use it from the GUI thread only, never across resetInstance().
+// Nothing here throws on its own account: failures give a null icon (getQIcon substitutes the
+// style's critical icon), an empty image, the all-zero Guid or 1.0.
+class TARN_ICONRESOURCES_EXPORT IconResources {
+public:
+    // Edge of the blank icon and of the square into which icons are rasterised.
+    static constexpr int iconSize = 160;
+
+    ~IconResources();
+    IconResources(const IconResources&) = delete;
+    IconResources& operator=(const IconResources&) = delete;
+
+    // The service, created on first use.
+    static IconResources& instance();
+    // Destroys the service with all its caches; the next instance() starts afresh.
+    static void resetInstance();
+
+    // Whether ":" + name exists in Qt's resource system (directories too). Loads nothing.
+    bool existsIcon(std::string_view name);
+    // A fully transparent 160x160 icon; all share one pixmap per service.
+    QIcon getBlankQIcon();
+    // The application style's critical-message icon, asked anew on every call.
+    QIcon getCriticalQIcon();
+
+    // The icon for a name (one leading ':' is ignored); the critical icon when it does not load.
+    QIcon getQIcon(std::string_view name);
+    // The identifier of the icon for a name, loading it if needed; all-zero when it does not load.
+    Guid getImageId(std::string_view name);
+    // Width over height of the icon's first size; 1.0 for a null icon or one without sizes.
+    double getAspectRatio(std::string_view name);
+    // The icon as a width x height image, top-left aligned on a transparent canvas; empty for
+    // sizes below 1 or above INT32_MAX bytes. With useCache the image is kept and the caller
+    // gets a copy.
+    std::unique_ptr<Image> getTarnImage(std::string_view name, int width, int height, bool useCache);
+    // As getTarnImage for the name that `id` stands for; empty for an identifier never issued.
+    std::unique_ptr<Image> getTarnImageFromId(const Guid& id, int width, int height, bool useCache);
+
+private:
+    friend class IconResourcesTestPeer;
+
+    // Key of the export cache: the name as the caller gave it, then width, then height.
+    struct ImageCacheKey {
+        std::string name;
+        int width = 0;
+        int height = 0;
+    };
+    // The same key over a borrowed name, so that a lookup builds no string.
+    struct ImageCacheKeyView {
+        std::string_view name;
+        int width = 0;
+        int height = 0;
+    };
+    struct ImageCacheKeyLess {
+        using is_transparent = void;
+        template <class Left, class Right>
+        bool operator()(const Left& left, const Right& right) const
+        {
+            return std::tuple<std::string_view, int, int>(left.name, left.width, left.height)
+                   < std::tuple<std::string_view, int, int>(right.name, right.width, right.height);
+        }
+    };
+
+    IconResources() = default;
+    static std::unique_ptr<IconResources>& instanceStorage();
+
+    IconWithId loadIcon(std::string_view name);
+    Guid addToCache(std::string_view name, const QIcon& icon);
+    std::optional<IconWithId> getFromCache(std::string_view name);
+    std::unique_ptr<Image> getFromImageCache(std::string_view name, int width, int height);
+    std::unique_ptr<Image> addToImageCache(std::string_view name, std::unique_ptr<Image> image);
+
+    std::map<std::string, QIcon, std::less<>> iconCache;
+    std::map<ImageCacheKey, std::unique_ptr<Image>, ImageCacheKeyLess> imageCache;
+    std::map<Guid, std::string> idToName;
+    std::map<std::string, Guid, std::less<>> nameToId;
+    std::unique_ptr<QPixmap> blankPixmap;
+};
+
+} // namespace tarn::platform::qt

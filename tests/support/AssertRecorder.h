@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Base/Assert/Assert.h"
+
+#include <string>
+#include <vector>
+
+namespace tarn::test {
+
+// One report, with its texts copied: the views of an AssertInfo die with the call.
+struct RecordedAssert {
+    int kind = 0;
+    std::string message;
+    std::string function;
+    std::string file;
+    int line = 0;
+};
+
+// Collects every report while it lives, with checks switched as asked; restores the previous
+// handler and switch afterwards.
+class AssertRecorder {
+public:
+    explicit AssertRecorder(bool enabled = true)
+        : m_wasEnabled(assert::Assert::isEnabled())
+        , m_previous(assert::Assert::setHandler([this](const assert::AssertInfo& info) {
+            m_records.push_back({info.kind, std::string(info.message), std::string(info.function),
+                                 std::string(info.file), info.line});
+        }))
+    {
+        assert::Assert::setEnabled(enabled);
+    }
+    ~AssertRecorder()
+    {
+        assert::Assert::setHandler(m_previous);
+        assert::Assert::setEnabled(m_wasEnabled);
+    }
+    AssertRecorder(const AssertRecorder&) = delete;
+    AssertRecorder& operator=(const AssertRecorder&) = delete;
+
+    const std::vector<RecordedAssert>& records() const { return m_records; }
+    std::vector<std::string> functions() const
+    {
+        std::vector<std::string> names;
+        for (const auto& record : m_records) {
+            names.push_back(record.function);
+        }
+        return names;
+    }
+
+private:
+    bool m_wasEnabled;
+    assert::Assert::Handler m_previous;
+    std::vector<RecordedAssert> m_records;
+};
+
+} // namespace tarn::test
