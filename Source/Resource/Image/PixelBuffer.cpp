@@ -19,8 +19,7 @@ std::size_t PixelBuffer::byteCount() const
 
 bool PixelBuffer::boCreateBitmap(int width, int height)
 {
-    if (width < 1 || height < 1
-        || std::int64_t{width} * height * 4 > std::numeric_limits<std::int32_t>::max()) {
+    if (width < 1 || height < 1 || width > std::numeric_limits<std::int32_t>::max() / 4 / height) {
         return false;
     }
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
