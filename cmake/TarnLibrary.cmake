@@ -25,7 +25,8 @@ function(tarn_add_library name)
     set_target_properties(${target} PROPERTIES
         EXPORT_NAME ${name}
         VERSION ${PROJECT_VERSION}
-        SOVERSION ${PROJECT_VERSION_MAJOR})
+        SOVERSION ${PROJECT_VERSION_MAJOR}
+        INSTALL_RPATH "\$ORIGIN")
     tarn_target_warnings(${target})
 
     install(TARGETS ${target} EXPORT TarnIconResourcesTargets

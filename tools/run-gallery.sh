@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the example host and writes a contact sheet of every icon in the collection.
+# Any further arguments go to the program instead, e.g. `tools/run-gallery.sh --help`.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash tools/install-deps.sh
+cmake --preset default
+cmake --build --preset default --target tarn-icon-gallery
+gallery=build/default/examples/icon-gallery/tarn-icon-gallery
+if [ $# -gt 0 ]; then
+    exec "$gallery" "$@"
+fi
+QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$gallery" --contact-sheet build/default/contact-sheet.png
+echo "Open the window with: $gallery"
