@@ -1,0 +1,39 @@
+#include "AssertRecorder.h"
+#include "MapFiles.h"
+
+#include "Platform/Qt/IconResources/IconNameMapper.h"
+
+#include <gtest/gtest.h>
+
+using tarn::platform::qt::IconNameMapper;
+using tarn::test::AssertRecorder;
+using tarn::test::MapFiles;
+
+// The only test of its executable: nothing else in the process may have called init.
+TEST(IconNameMapperBeforeInit, GetReportsAndHandsOutAnEmptyMapperThatInitLeavesAlone)
+{
+    AssertRecorder recorder;
+    IconNameMapper& early = IconNameMapper::get();
+
+    ASSERT_EQ(recorder.records().size(), 1u);
+    const auto& report = recorder.records().front();
+    EXPECT_EQ(report.kind, 0);
+    EXPECT_EQ(report.message, "tarn::platform::qt::IconNameMapper hasn't been initialized. Call init.");
+    EXPECT_EQ(report.function, "tarn::platform::qt::IconNameMapper::get");
+    EXPECT_EQ(report.file, "Source/Platform/Qt/IconResources/IconNameMapper.cpp");
+    EXPECT_TRUE(early.nameMap().empty());
+    EXPECT_EQ(early.getResourceName("Lock"), "");
+    {
+        const AssertRecorder silent(false);
+        EXPECT_EQ(&IconNameMapper::get(), &early);
+    }
+
+    const MapFiles files;
+    IconNameMapper::init(files.write("map.json", R"({"Lock": "/misc/Lock_16x16.svg"})"));
+    IconNameMapper& mapper = IconNameMapper::get();
+
+    EXPECT_EQ(recorder.records().size(), 1u) << "init or get reported after the early get";
+    EXPECT_NE(&mapper, &early);
+    EXPECT_EQ(mapper.getResourceName("Lock"), "/misc/Lock_16x16.svg");
+    EXPECT_TRUE(early.nameMap().empty());
+}
