@@ -1,10 +1,24 @@
 #include "Platform/Qt/IconResources/IconResources.h"
 
+#include "Base/Assert/Assert.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QFileInfo>
+#include <QImage>
+#include <QList>
+#include <QPainter>
+#include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QStyle>
+#include <QSvgRenderer>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
 
 namespace tarn::platform::qt {
 namespace {
@@ -12,6 +26,89 @@ namespace {
 QString resourcePath(std::string_view name)
 {
     return QLatin1Char(':') + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// The side of the square a drawing is fitted into: a whole multiple of a narrow drawing's width,
+// so that its pixel grid stays aligned with the raster's.
+int drawingSide(int defaultWidth)
+{
+    if (defaultWidth < 1) {
+        return IconResources::iconSize;
+    }
+    const float factor = static_cast<float>(IconResources::iconSize) / static_cast<float>(defaultWidth);
+    if (factor > 1.0f) {
+        return defaultWidth * static_cast<int>(ceilf(factor));
+    }
+    return IconResources::iconSize;
+}
+
+QIcon renderDrawing(const QString& path)
+{
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid()) {
+        return {};
+    }
+    const int side = drawingSide(renderer.defaultSize().width());
+    QSize size = renderer.defaultSize();
+    size.scale(QSize(side, side), Qt::KeepAspectRatio);
+    QPixmap pixmap(size);
+    pixmap.fill(QColor(0, 0, 0, 0));
+    QPainter painter(&pixmap);
+    renderer.render(&painter, QRectF(pixmap.rect()));
+    painter.end();
+    // A painted pixmap keeps its paint engine and buffers for as long as it lives, about as much
+    // memory again as its pixels; a copy holds the pixels alone.
+    return QIcon(pixmap.copy());
+}
+
+QIcon scaleBitmap(const QString& path)
+{
+    const QPixmap source(path, nullptr, Qt::AutoColor);
+    if (source.isNull()) {
+        return {};
+    }
+    QSize size = source.size();
+    size.scale(QSize(IconResources::iconSize, IconResources::iconSize), Qt::KeepAspectRatio);
+    return QIcon(source.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+// Sizes below 1 give no pixmap, and a bitmap beyond INT32_MAX bytes is more than an Image holds;
+// refusing both here keeps the canvas from ever being allocated.
+bool isExportableSize(int width, int height)
+{
+    return width >= 1 && height >= 1
+           && std::int64_t{width} * height * 4 <= std::numeric_limits<std::int32_t>::max();
+}
+
+QPixmap padded(const QPixmap& pixmap, int width, int height)
+{
+    QPixmap canvas(width, height);
+    canvas.fill(QColor(255, 255, 255, 0));
+    QPainter painter(&canvas);
+    painter.drawPixmap(0, 0, pixmap);
+    painter.end();
+    return canvas;
+}
+
+std::unique_ptr<Image> imageFromQImage(const QImage& image)
+{
+    if (image.isNull()) {
+        return {};
+    }
+    const QImage converted = image.convertToFormat(QImage::Format_ARGB32, Qt::AutoColor);
+    if (converted.isNull()) {
+        return {};
+    }
+    // ARGB32 rows are exactly width x 4 bytes, so all rows are one block.
+    const auto byteCount = static_cast<std::size_t>(image.height())
+                           * static_cast<std::size_t>(image.width()) * 4;
+    std::vector<std::uint8_t> pixels(converted.constBits(), converted.constBits() + byteCount);
+    auto result = std::make_unique<Image>();
+    if (!result->boCreateBitmap(image.width(), image.height())) {
+        return {};
+    }
+    result->boPixelRawDataSet(pixels);
+    return result;
 }
 
 } // namespace
@@ -55,6 +152,136 @@ QIcon IconResources::getBlankQIcon()
 QIcon IconResources::getCriticalQIcon()
 {
     return QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, nullptr);
+}
+
+QIcon IconResources::getQIcon(std::string_view name)
+{
+    QIcon icon = loadIcon(name).icon;
+    if (icon.isNull()) {
+        return getCriticalQIcon();
+    }
+    return icon;
+}
+
+Guid IconResources::getImageId(std::string_view name)
+{
+    return loadIcon(name).id;
+}
+
+IconWithId IconResources::loadIcon(std::string_view name)
+{
+    if (name.empty()) {
+        return {};
+    }
+    if (name.front() == ':') {
+        name.remove_prefix(1);
+    }
+    if (auto cached = getFromCache(name)) {
+        return *std::move(cached);
+    }
+    const QString path = resourcePath(name);
+    const QFileInfo file(path);
+    if (!file.exists()) {
+        return {};
+    }
+    const bool isDrawing = file.suffix().toLower().compare(QLatin1String("svg"), Qt::CaseSensitive) == 0;
+    QIcon icon = isDrawing ? renderDrawing(path) : scaleBitmap(path);
+    if (icon.isNull()) {
+        return {};
+    }
+    const Guid id = addToCache(name, icon);
+    return {std::move(icon), id};
+}
+
+Guid IconResources::addToCache(std::string_view name, const QIcon& icon)
+{
+    TARN_CHECK(iconCache.contains(name), "tarn::platform::qt::IconResources::addToCache",
+               "Image has already been added to cache.");
+    iconCache.try_emplace(std::string(name), icon);
+    const Guid id = Guid::generate();
+    idToName.try_emplace(id, name);
+    nameToId.try_emplace(std::string(name), id);
+    return id;
+}
+
+std::optional<IconWithId> IconResources::getFromCache(std::string_view name)
+{
+    const auto icon = iconCache.find(name);
+    if (icon == iconCache.end()) {
+        return std::nullopt;
+    }
+    const auto id = nameToId.find(name);
+    const bool idMissing = id == nameToId.end();
+    TARN_CHECK(idMissing, "tarn::platform::qt::IconResources::getFromCache",
+               "Image name -> Guid map out of sync: Guid not found.");
+    return IconWithId{icon->second, idMissing ? Guid() : id->second};
+}
+
+std::unique_ptr<Image> IconResources::getTarnImage(std::string_view name, int width, int height,
+                                                   bool useCache)
+{
+    const QIcon icon = getQIcon(name);
+    if (icon.isNull() || !isExportableSize(width, height)) {
+        return {};
+    }
+    if (useCache) {
+        if (auto cached = getFromImageCache(name, width, height)) {
+            return cached;
+        }
+    }
+    QPixmap pixmap = icon.pixmap(QSize(width, height), 1.0, QIcon::Normal, QIcon::Off);
+    if (pixmap.isNull()) {
+        return {};
+    }
+    if (pixmap.width() != width || pixmap.height() != height) {
+        pixmap = padded(pixmap, width, height);
+    }
+    auto image = imageFromQImage(pixmap.toImage());
+    if (image && useCache) {
+        return addToImageCache(name, std::move(image));
+    }
+    return image;
+}
+
+std::unique_ptr<Image> IconResources::getTarnImageFromId(const Guid& id, int width, int height,
+                                                         bool useCache)
+{
+    const auto entry = idToName.find(id);
+    if (entry == idToName.end()) {
+        return {};
+    }
+    return getTarnImage(entry->second, width, height, useCache);
+}
+
+double IconResources::getAspectRatio(std::string_view name)
+{
+    const QIcon icon = getQIcon(name);
+    if (icon.isNull()) {
+        return 1.0;
+    }
+    const QList<QSize> sizes = icon.availableSizes(QIcon::Normal, QIcon::Off);
+    if (sizes.isEmpty() || sizes.front().height() <= 0) {
+        return 1.0;
+    }
+    return static_cast<double>(sizes.front().width()) / static_cast<double>(sizes.front().height());
+}
+
+std::unique_ptr<Image> IconResources::getFromImageCache(std::string_view name, int width, int height)
+{
+    const auto entry = imageCache.find(ImageCacheKeyView{name, width, height});
+    if (entry == imageCache.end()) {
+        return {};
+    }
+    return entry->second->pClone();
+}
+
+std::unique_ptr<Image> IconResources::addToImageCache(std::string_view name,
+                                                      std::unique_ptr<Image> image)
+{
+    auto copy = image->pClone();
+    ImageCacheKey key{std::string(name), image->iWidth(), image->iHeight()};
+    imageCache.try_emplace(std::move(key), std::move(image));
+    return copy;
 }
 
 } // namespace tarn::platform::qt
