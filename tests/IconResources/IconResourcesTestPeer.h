@@ -2,11 +2,17 @@
 
 #include "Platform/Qt/IconResources/IconResources.h"
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 namespace tarn::platform::qt {
 
 // The tests' window into the service's private state.
 class IconResourcesTestPeer {
 public:
+    using ImageKey = std::tuple<std::string, int, int>;
+
     explicit IconResourcesTestPeer(IconResources& service) : m_service(service) {}
 
     const QPixmap* blankPixmap() const { return m_service.blankPixmap.get(); }
@@ -14,6 +20,37 @@ public:
     std::size_t imageCacheSize() const { return m_service.imageCache.size(); }
     std::size_t idToNameSize() const { return m_service.idToName.size(); }
     std::size_t nameToIdSize() const { return m_service.nameToId.size(); }
+
+    IconWithId loadIcon(std::string_view name) { return m_service.loadIcon(name); }
+    Guid addToCache(std::string_view name, const QIcon& icon)
+    {
+        return m_service.addToCache(name, icon);
+    }
+    std::optional<IconWithId> getFromCache(std::string_view name)
+    {
+        return m_service.getFromCache(name);
+    }
+
+    // Writable, so that a test can break the maps' agreement on purpose.
+    auto& iconCache() { return m_service.iconCache; }
+    const auto& idToName() const { return m_service.idToName; }
+    const auto& nameToId() const { return m_service.nameToId; }
+
+    // The export cache's keys in the map's order.
+    std::vector<ImageKey> imageCacheKeys() const
+    {
+        std::vector<ImageKey> keys;
+        for (const auto& [key, image] : m_service.imageCache) {
+            keys.emplace_back(key.name, key.width, key.height);
+        }
+        return keys;
+    }
+    // The stored image itself, not a copy; null when the key is absent.
+    Image* cachedImage(std::string_view name, int width, int height) const
+    {
+        const auto entry = m_service.imageCache.find(IconResources::ImageCacheKeyView{name, width, height});
+        return entry == m_service.imageCache.end() ? nullptr : entry->second.get();
+    }
 
 private:
     IconResources& m_service;

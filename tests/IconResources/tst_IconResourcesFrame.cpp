@@ -1,44 +1,17 @@
-#include "IconResourcesTestPeer.h"
+#include "IconServiceTest.h"
 
 #include "Platform/Qt/IconResources/IconResources.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QProxyStyle>
 
 #include <gtest/gtest.h>
 
 using tarn::platform::qt::IconResources;
 using tarn::platform::qt::IconResourcesTestPeer;
 
-namespace {
-
-class IconResourcesFrame : public testing::Test {
-protected:
-    void SetUp() override { IconResources::resetInstance(); }
-    void TearDown() override { IconResources::resetInstance(); }
-};
-
-// A style whose critical icon can be told apart from any other.
-class MarkedCriticalStyle : public QProxyStyle {
-public:
-    explicit MarkedCriticalStyle(QColor mark) : m_mark(mark) {}
-    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
-                       const QWidget* widget) const override
-    {
-        if (which != SP_MessageBoxCritical) {
-            return QProxyStyle::standardIcon(which, option, widget);
-        }
-        QPixmap pixmap(8, 8);
-        pixmap.fill(m_mark);
-        return QIcon(pixmap);
-    }
-
-private:
-    QColor m_mark;
-};
-
-} // namespace
+using IconResourcesFrame = tarn::test::IconServiceTest;
+using tarn::test::MarkedCriticalStyle;
 
 TEST_F(IconResourcesFrame, InstanceIsOneObjectUntilReset)
 {
