@@ -1,0 +1,200 @@
+#include "CommandLine.h"
+
+#include "ContactSheetWriter.h"
+#include "GalleryWindow.h"
+#include "IconDetailsPanel.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+#include <array>
+
+namespace tarn::gallery {
+namespace {
+
+constexpr int smallestSheetIconSize = 8;
+constexpr int largestSheetIconSize = 256;
+
+struct Options {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Show this help and exit.")};
+    QCommandLineOption contactSheet{
+        QStringLiteral("contact-sheet"),
+        QStringLiteral("Write one PNG of every icon at --size pixels, in a grid grouped by directory "
+                       "under a heading per directory, each icon with its file name below it; print "
+                       "how many icons were rendered and where the file is."),
+        QStringLiteral("FILE.png")};
+    QCommandLineOption size{
+        QStringLiteral("size"),
+        QStringLiteral("Icon size for --contact-sheet, %1 to %2 pixels (default %3).")
+            .arg(smallestSheetIconSize)
+            .arg(largestSheetIconSize)
+            .arg(ContactSheetWriter::defaultIconSize),
+        QStringLiteral("N")};
+    QCommandLineOption exportIcon{
+        QStringLiteral("export"),
+        QStringLiteral("Used as --export NAME WIDTHxHEIGHT FILE.png: write what the icon service's "
+                       "getTarnImage gives for icon NAME at that size (such as 32x16), read back from "
+                       "the Image. An icon whose proportions differ from the size's sits at the "
+                       "top left of a transparent canvas."),
+        QStringLiteral("NAME")};
+    QCommandLineOption checkMap{
+        QStringLiteral("check-map"),
+        QStringLiteral("Read the host's name map as IconNameMapper::init does and list every entry "
+                       "whose resource name is not an icon of the collection, then a summary line."),
+        QStringLiteral("MAP.json")};
+
+    explicit Options(QCommandLineParser& parser)
+    {
+        parser.setApplicationDescription(description());
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.addOptions({help, contactSheet, size, exportIcon, checkMap});
+    }
+
+    static QString description()
+    {
+        return QStringLiteral(
+                   "Shows the icons compiled into TarnIconResources.\n\n"
+                   "Without options it opens a window with every icon of the collection: a filter "
+                   "box narrows them by name, a selector picks a directory, the size runs from %1 "
+                   "to %2 px, and the selected icon's path, raster size, aspect ratio and Guid are "
+                   "shown with previews at %3 px.\n\n"
+                   "The other modes need no display: unless QT_QPA_PLATFORM is set they run on "
+                   "Qt's offscreen platform.")
+            .arg(GalleryWindow::smallestIconSize)
+            .arg(GalleryWindow::largestIconSize)
+            .arg(previewSizesText());
+    }
+
+    static QString previewSizesText()
+    {
+        QStringList sizes;
+        for (const int size : IconDetailsPanel::previewSizes) {
+            sizes.append(QString::number(size));
+        }
+        const QString last = sizes.takeLast();
+        return sizes.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    }
+};
+
+// Whole numbers only: QString::toInt would also take signs and surrounding spaces.
+int positiveNumber(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    return digits.match(text).hasMatch() ? text.toInt() : 0;
+}
+
+} // namespace
+
+CommandLine CommandLine::refuse(QString error)
+{
+    CommandLine commandLine;
+    commandLine.m_action = Action::UsageError;
+    commandLine.m_error = std::move(error);
+    return commandLine;
+}
+
+CommandLine CommandLine::parse(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    const Options options(parser);
+    if (!parser.parse(arguments)) {
+        return refuse(parser.errorText());
+    }
+    CommandLine commandLine;
+    if (parser.isSet(options.help)) {
+        commandLine.m_action = Action::Help;
+        return commandLine;
+    }
+
+    const std::array<const QCommandLineOption*, 4> valued{&options.contactSheet, &options.size,
+                                                          &options.exportIcon, &options.checkMap};
+    for (const QCommandLineOption* option : valued) {
+        if (parser.values(*option).size() > 1) {
+            return refuse(QStringLiteral("--%1 is given more than once").arg(option->names().first()));
+        }
+    }
+    const int modes = int(parser.isSet(options.contactSheet)) + int(parser.isSet(options.exportIcon))
+                      + int(parser.isSet(options.checkMap));
+    if (modes > 1) {
+        return refuse(QStringLiteral("choose one of --contact-sheet, --export and --check-map"));
+    }
+    if (parser.isSet(options.size) && !parser.isSet(options.contactSheet)) {
+        return refuse(QStringLiteral("--size goes with --contact-sheet"));
+    }
+
+    QStringList positional = parser.positionalArguments();
+    if (parser.isSet(options.exportIcon)) {
+        if (positional.size() != 2) {
+            return refuse(QStringLiteral("--export needs NAME WIDTHxHEIGHT FILE.png"));
+        }
+        const QStringList sides = positional.at(0).split(QLatin1Char('x'));
+        const int width = sides.size() == 2 ? positiveNumber(sides.at(0)) : 0;
+        const int height = sides.size() == 2 ? positiveNumber(sides.at(1)) : 0;
+        if (width < 1 || height < 1) {
+            return refuse(QStringLiteral("the size \"%1\" is not WIDTHxHEIGHT in whole pixels "
+                                         "from 1, such as 32x16")
+                              .arg(positional.at(0)));
+        }
+        commandLine.m_action = Action::Export;
+        commandLine.m_iconName = parser.value(options.exportIcon);
+        commandLine.m_exportSize = QSize(width, height);
+        commandLine.m_file = positional.at(1);
+        positional.clear();
+    }
+    if (!positional.isEmpty()) {
+        return refuse(QStringLiteral("unexpected argument \"%1\"").arg(positional.first()));
+    }
+
+    if (parser.isSet(options.contactSheet)) {
+        commandLine.m_action = Action::ContactSheet;
+        commandLine.m_file = parser.value(options.contactSheet);
+        commandLine.m_iconSize = ContactSheetWriter::defaultIconSize;
+        if (parser.isSet(options.size)) {
+            commandLine.m_iconSize = positiveNumber(parser.value(options.size));
+            if (commandLine.m_iconSize < smallestSheetIconSize
+                || commandLine.m_iconSize > largestSheetIconSize) {
+                return refuse(QStringLiteral("--size needs a whole number of pixels from %1 to %2, "
+                                             "not \"%3\"")
+                                  .arg(smallestSheetIconSize)
+                                  .arg(largestSheetIconSize)
+                                  .arg(parser.value(options.size)));
+            }
+        }
+    } else if (parser.isSet(options.checkMap)) {
+        commandLine.m_action = Action::CheckMap;
+        commandLine.m_file = parser.value(options.checkMap);
+    }
+    if (commandLine.m_action != Action::Window && commandLine.m_file.isEmpty()) {
+        return refuse(QStringLiteral("an empty file name"));
+    }
+    return commandLine;
+}
+
+QString CommandLine::helpText()
+{
+    QCommandLineParser parser;
+    const Options options(parser);
+    return parser.helpText() + QStringLiteral(
+        "\nIcon names are paths in the collection, such as /misc/Lock_16x16.svg. One leading ':'\n"
+        "is ignored, as the icon service's getQIcon ignores it, so \":/misc/Lock_16x16.svg\"\n"
+        "names the same icon. A resource name in a name map resolves when, without that one\n"
+        "':', it is exactly the path of an icon of the collection: letter case counts, and\n"
+        "\"::/misc/Lock_16x16.svg\" or a directory such as \"/misc\" do not resolve.\n"
+        "\n"
+        "Exit status: 0 when all went well; 1 for an icon that is not in the collection, a\n"
+        "name map with entries that do not resolve, or a file that cannot be written; 2 for\n"
+        "a usage error, and for a name map that cannot be read or is not a JSON object of\n"
+        "strings.\n");
+}
+
+QString CommandLine::usageText()
+{
+    return QStringLiteral(
+        "Usage: tarn-icon-gallery [--contact-sheet FILE.png [--size N] | --check-map MAP.json\n"
+        "                          | --export NAME WIDTHxHEIGHT FILE.png]\n"
+        "Run tarn-icon-gallery --help for more.\n");
+}
+
+} // namespace tarn::gallery

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace tarn::gallery {
+
+// What the program was asked to do, read from its arguments.
+class CommandLine {
+public:
+    enum class Action { Window, Help, ContactSheet, Export, CheckMap, UsageError };
+
+    // `arguments` starts with the program's name, as QCoreApplication::arguments() does.
+    static CommandLine parse(const QStringList& arguments);
+
+    // The full --help text; needs a QCoreApplication.
+    static QString helpText();
+    // The short reminder printed after a usage error.
+    static QString usageText();
+
+    Action action() const { return m_action; }
+    // Only the window needs a display.
+    bool needsDisplay() const { return m_action == Action::Window; }
+    // Why the arguments were refused, for UsageError.
+    const QString& error() const { return m_error; }
+    // The contact sheet or exported PNG, or the name map to check.
+    const QString& file() const { return m_file; }
+    // The contact sheet's icon size.
+    int iconSize() const { return m_iconSize; }
+    // The icon to export and the size to export it at.
+    const QString& iconName() const { return m_iconName; }
+    QSize exportSize() const { return m_exportSize; }
+
+private:
+    static CommandLine refuse(QString error);
+
+    Action m_action = Action::Window;
+    QString m_error;
+    QString m_file;
+    int m_iconSize = 0;
+    QString m_iconName;
+    QSize m_exportSize;
+};
+
+} // namespace tarn::gallery

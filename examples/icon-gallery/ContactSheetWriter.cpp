@@ -1,0 +1,118 @@
+#include "ContactSheetWriter.h"
+
+#include "Platform/Qt/IconResources/IconResources.h"
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace tarn::gallery {
+namespace {
+
+constexpr int margin = 16;
+constexpr int cellPadding = 6;
+constexpr int labelGap = 4;
+constexpr int smallestCellWidth = 112;
+constexpr int directoryGap = 12;
+
+qsizetype rowCount(qsizetype icons)
+{
+    return (icons + ContactSheetWriter::columns - 1) / ContactSheetWriter::columns;
+}
+
+} // namespace
+
+ContactSheetWriter::ContactSheetWriter(const IconCollection& collection, int iconSize)
+    : m_collection(collection)
+    , m_iconSize(iconSize)
+{
+    // Pixel sizes keep the layout independent of the screen's resolution, and there may be none.
+    m_headingFont.setPixelSize(16);
+    m_headingFont.setBold(true);
+    m_labelFont.setPixelSize(11);
+    m_headingHeight = QFontMetrics(m_headingFont).height() + 8;
+    m_labelHeight = QFontMetrics(m_labelFont).height();
+    m_cellSize = QSize(std::max(iconSize + 2 * cellPadding, smallestCellWidth),
+                       cellPadding + iconSize + labelGap + m_labelHeight + cellPadding);
+
+    int top = margin;
+    for (const IconCollection::Directory& directory : collection.directories()) {
+        m_directoryTops.push_back(top);
+        top += m_headingHeight + static_cast<int>(rowCount(directory.iconNames.size())) * m_cellSize.height()
+               + directoryGap;
+    }
+    m_directoryTops.push_back(top);
+}
+
+QSize ContactSheetWriter::sheetSize() const
+{
+    return QSize(2 * margin + columns * m_cellSize.width(),
+                 m_directoryTops.back() - directoryGap + margin);
+}
+
+QRect ContactSheetWriter::headingRect(std::size_t directory) const
+{
+    return QRect(margin, m_directoryTops.at(directory), columns * m_cellSize.width(), m_headingHeight);
+}
+
+QRect ContactSheetWriter::cellRect(std::size_t directory, qsizetype index) const
+{
+    const int column = static_cast<int>(index % columns);
+    const int row = static_cast<int>(index / columns);
+    return QRect(QPoint(margin + column * m_cellSize.width(),
+                        m_directoryTops.at(directory) + m_headingHeight + row * m_cellSize.height()),
+                 m_cellSize);
+}
+
+QRect ContactSheetWriter::iconRect(std::size_t directory, qsizetype index) const
+{
+    const QRect cell = cellRect(directory, index);
+    return QRect(cell.left() + (cell.width() - m_iconSize) / 2, cell.top() + cellPadding, m_iconSize,
+                 m_iconSize);
+}
+
+QRect ContactSheetWriter::labelRect(std::size_t directory, qsizetype index) const
+{
+    const QRect cell = cellRect(directory, index);
+    return QRect(cell.left() + 2, iconRect(directory, index).bottom() + 1 + labelGap, cell.width() - 4,
+                 m_labelHeight);
+}
+
+ContactSheetWriter::Sheet ContactSheetWriter::render() const
+{
+    Sheet sheet{QImage(sheetSize(), QImage::Format_RGB32), {}};
+    sheet.image.fill(Qt::white);
+    QPainter painter(&sheet.image);
+    const QFontMetrics labelMetrics(m_labelFont);
+    auto& icons = platform::qt::IconResources::instance();
+
+    const auto& directories = m_collection.directories();
+    for (std::size_t d = 0; d < directories.size(); ++d) {
+        const IconCollection::Directory& directory = directories[d];
+        painter.setFont(m_headingFont);
+        painter.setPen(QColor(0x20, 0x20, 0x20));
+        painter.drawText(headingRect(d), Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("%1 (%2)").arg(directory.name).arg(directory.iconNames.size()));
+
+        painter.setFont(m_labelFont);
+        painter.setPen(QColor(0x50, 0x50, 0x50));
+        for (qsizetype i = 0; i < directory.iconNames.size(); ++i) {
+            const QString& name = directory.iconNames.at(i);
+            const std::string utf8 = name.toStdString();
+            if (icons.getImageId(utf8).isNull()) {
+                sheet.notLoaded.append(name);
+            }
+            icons.getQIcon(utf8).paint(&painter, iconRect(d, i));
+            const QRect label = labelRect(d, i);
+            const QString fileName = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+            painter.drawText(label, Qt::AlignHCenter | Qt::AlignTop,
+                             labelMetrics.elidedText(fileName, Qt::ElideMiddle, label.width()));
+        }
+    }
+    return sheet;
+}
+
+} // namespace tarn::gallery

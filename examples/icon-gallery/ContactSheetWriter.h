@@ -1,0 +1,53 @@
+#pragma once
+
+#include "IconCollection.h"
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QStringList>
+
+#include <vector>
+
+namespace tarn::gallery {
+
+// One picture of the whole collection: a heading per directory, then its icons in a grid,
+// each with its file name below it.
+class ContactSheetWriter {
+public:
+    static constexpr int defaultIconSize = 32;
+    static constexpr int columns = 16;
+
+    struct Sheet {
+        QImage image;
+        // Names that did not load; the sheet shows the service's critical icon for them.
+        QStringList notLoaded;
+    };
+
+    ContactSheetWriter(const IconCollection& collection, int iconSize);
+
+    QSize sheetSize() const;
+    QRect headingRect(std::size_t directory) const;
+    // Where icon `index` of a directory is drawn, and its name below it.
+    QRect iconRect(std::size_t directory, qsizetype index) const;
+    QRect labelRect(std::size_t directory, qsizetype index) const;
+
+    // Draws every icon through the icon service.
+    Sheet render() const;
+
+private:
+    QRect cellRect(std::size_t directory, qsizetype index) const;
+
+    const IconCollection& m_collection;
+    int m_iconSize;
+    QFont m_headingFont;
+    QFont m_labelFont;
+    int m_headingHeight;
+    int m_labelHeight;
+    QSize m_cellSize;
+    // Top of each directory's heading; one more entry for the bottom of the last one.
+    std::vector<int> m_directoryTops;
+};
+
+} // namespace tarn::gallery

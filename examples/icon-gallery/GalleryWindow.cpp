@@ -1,0 +1,115 @@
+#include "GalleryWindow.h"
+
+#include "IconDetailsPanel.h"
+#include "IconListModel.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QSortFilterProxyModel>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tarn::gallery {
+
+GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
+    : QWidget(parent)
+    , m_collection(std::move(collection))
+    , m_model(new IconListModel(this))
+    , m_filtered(new QSortFilterProxyModel(this))
+    , m_filter(new QLineEdit)
+    , m_directory(new QComboBox)
+    , m_size(new QSpinBox)
+    , m_view(new QListView)
+    , m_details(new IconDetailsPanel)
+    , m_count(new QLabel)
+{
+    setWindowTitle(tr("Tarn icon gallery"));
+
+    m_filtered->setSourceModel(m_model);
+    m_filtered->setFilterCaseSensitivity(Qt::CaseInsensitive);
+
+    m_filter->setPlaceholderText(tr("Filter by name"));
+    m_filter->setClearButtonEnabled(true);
+    m_directory->addItem(tr("All directories"));
+    for (const IconCollection::Directory& directory : m_collection.directories()) {
+        m_directory->addItem(directory.name);
+    }
+    m_size->setRange(smallestIconSize, largestIconSize);
+    m_size->setSuffix(tr(" px"));
+    m_size->setValue(32);
+
+    m_view->setModel(m_filtered);
+    m_view->setViewMode(QListView::IconMode);
+    m_view->setMovement(QListView::Static);
+    m_view->setResizeMode(QListView::Adjust);
+    // One size for all items: otherwise the view measures, and so loads, every icon up front.
+    m_view->setUniformItemSizes(true);
+    m_view->setTextElideMode(Qt::ElideMiddle);
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(m_filter, 1);
+    controls->addWidget(m_directory);
+    controls->addWidget(new QLabel(tr("Size")));
+    controls->addWidget(m_size);
+    controls->addWidget(m_count);
+
+    auto* splitter = new QSplitter;
+    splitter->addWidget(m_view);
+    splitter->addWidget(m_details);
+    splitter->setStretchFactor(0, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(controls);
+    layout->addWidget(splitter, 1);
+
+    connect(m_filter, &QLineEdit::textChanged, this, &GalleryWindow::setFilter);
+    connect(m_directory, &QComboBox::currentIndexChanged, this, &GalleryWindow::showDirectory);
+    connect(m_size, &QSpinBox::valueChanged, this, &GalleryWindow::setIconSize);
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &GalleryWindow::showCurrentIcon);
+
+    setIconSize(m_size->value());
+    showDirectory(0);
+    resize(1000, 700);
+}
+
+void GalleryWindow::setFilter(const QString& text)
+{
+    m_filtered->setFilterFixedString(text);
+    updateCount();
+}
+
+void GalleryWindow::showDirectory(int selectorIndex)
+{
+    const auto& directories = m_collection.directories();
+    const auto directory = static_cast<std::size_t>(selectorIndex - 1);
+    m_model->setIconNames(selectorIndex < 1 || directory >= directories.size()
+                              ? m_collection.iconNames()
+                              : directories[directory].iconNames);
+    updateCount();
+}
+
+void GalleryWindow::setIconSize(int size)
+{
+    m_view->setIconSize(QSize(size, size));
+    const int lineHeight = m_view->fontMetrics().height();
+    m_view->setGridSize(QSize(std::max(size + 24, 112), size + 2 * lineHeight + 12));
+}
+
+void GalleryWindow::showCurrentIcon()
+{
+    m_details->showIcon(m_view->currentIndex().data(IconListModel::IconNameRole).toString());
+}
+
+void GalleryWindow::updateCount()
+{
+    m_count->setText(tr("%1 of %2 icons").arg(m_filtered->rowCount()).arg(m_collection.iconCount()));
+}
+
+} // namespace tarn::gallery

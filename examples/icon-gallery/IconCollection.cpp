@@ -1,0 +1,61 @@
+#include "IconCollection.h"
+
+#include <QDir>
+#include <QDirIterator>
+
+#include <algorithm>
+
+namespace tarn::gallery {
+
+const QStringList& IconCollection::directoryNames()
+{
+    // Qt and the host register resources of their own under ":/", so the collection is
+    // told apart by its directories.
+    static const QStringList names{QStringLiteral("IFC"),           QStringLiteral("misc"),
+                                   QStringLiteral("Disciplines"),   QStringLiteral("TrackerDialog"),
+                                   QStringLiteral("Search"),        QStringLiteral("file-types"),
+                                   QStringLiteral("mappedFromDrc")};
+    return names;
+}
+
+IconCollection IconCollection::fromResources()
+{
+    IconCollection collection;
+    for (const QString& directoryName : directoryNames()) {
+        Directory directory{directoryName, {}};
+        QDirIterator files(QStringLiteral(":/") + directoryName, QDir::Files);
+        while (files.hasNext()) {
+            files.next();
+            directory.iconNames.append(QLatin1Char('/') + directoryName + QLatin1Char('/')
+                                       + files.fileName());
+        }
+        // A file listed more than once in the resource description is listed as often here.
+        std::sort(directory.iconNames.begin(), directory.iconNames.end());
+        directory.iconNames.erase(std::unique(directory.iconNames.begin(), directory.iconNames.end()),
+                                  directory.iconNames.end());
+        for (const QString& name : directory.iconNames) {
+            collection.m_names.insert(name);
+        }
+        collection.m_directories.push_back(std::move(directory));
+    }
+    return collection;
+}
+
+QStringList IconCollection::iconNames() const
+{
+    QStringList names;
+    for (const Directory& directory : m_directories) {
+        names.append(directory.iconNames);
+    }
+    return names;
+}
+
+bool IconCollection::contains(QStringView name) const
+{
+    if (name.startsWith(QLatin1Char(':'))) {
+        name = name.mid(1);
+    }
+    return m_names.contains(name.toString());
+}
+
+} // namespace tarn::gallery

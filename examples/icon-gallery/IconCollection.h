@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <vector>
+
+namespace tarn::gallery {
+
+// The icons that the library has registered with Qt's resource system, directory by directory.
+class IconCollection {
+public:
+    struct Directory {
+        QString name;          // "misc"
+        QStringList iconNames; // "/misc/Lock_16x16.svg", sorted, each once
+    };
+
+    // The collection's seven top-level directories, in the order the gallery shows them.
+    static const QStringList& directoryNames();
+
+    // Lists the files directly inside each directory of ":/" that belongs to the collection.
+    static IconCollection fromResources();
+
+    const std::vector<Directory>& directories() const { return m_directories; }
+    // Every icon name, directory by directory.
+    QStringList iconNames() const;
+    qsizetype iconCount() const { return m_names.size(); }
+    // Whether `name` is an icon of the collection. One leading ':' is allowed, as the icon
+    // service drops one; a directory or any other resource is not an icon of the collection.
+    bool contains(QStringView name) const;
+
+private:
+    std::vector<Directory> m_directories;
+    QSet<QString> m_names;
+};
+
+} // namespace tarn::gallery

@@ -1,0 +1,84 @@
+#include "IconDetailsPanel.h"
+
+#include "Platform/Qt/IconResources/IconResources.h"
+
+#include <QByteArray>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace tarn::gallery {
+namespace {
+
+QLabel* selectableLabel()
+{
+    auto* label = new QLabel;
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+IconDetailsPanel::IconDetailsPanel(QWidget* parent)
+    : QWidget(parent)
+    , m_path(selectableLabel())
+    , m_rasterSize(selectableLabel())
+    , m_aspectRatio(selectableLabel())
+    , m_identifier(selectableLabel())
+{
+    auto* form = new QFormLayout;
+    form->addRow(tr("Path"), m_path);
+    form->addRow(tr("Raster size"), m_rasterSize);
+    form->addRow(tr("Aspect ratio"), m_aspectRatio);
+    form->addRow(tr("Guid"), m_identifier);
+
+    auto* previews = new QHBoxLayout;
+    for (const int size : previewSizes) {
+        auto* preview = new QLabel;
+        preview->setFixedSize(previewSizes.back(), previewSizes.back());
+        preview->setAlignment(Qt::AlignCenter);
+        preview->setToolTip(tr("%1 px").arg(size));
+        previews->addWidget(preview, 0, Qt::AlignBottom);
+        m_previews.append(preview);
+    }
+    previews->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(previews);
+    layout->addStretch();
+}
+
+void IconDetailsPanel::showIcon(const QString& name)
+{
+    if (name.isEmpty()) {
+        for (QLabel* label : {m_path, m_rasterSize, m_aspectRatio, m_identifier}) {
+            label->clear();
+        }
+        for (QLabel* preview : m_previews) {
+            preview->clear();
+        }
+        return;
+    }
+
+    auto& icons = platform::qt::IconResources::instance();
+    const std::string utf8 = name.toStdString();
+    const QIcon icon = icons.getQIcon(utf8);
+    const Guid::Bytes& id = icons.getImageId(utf8).bytes();
+    // The service rasterises each icon once; its first size is that raster.
+    const QSize raster = icon.availableSizes().value(0);
+
+    m_path->setText(name);
+    m_rasterSize->setText(tr("%1 × %2 px").arg(raster.width()).arg(raster.height()));
+    m_aspectRatio->setText(QString::number(icons.getAspectRatio(utf8), 'g', 4));
+    m_identifier->setText(QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char*>(id.data()), id.size()).toHex()));
+    for (qsizetype i = 0; i < m_previews.size(); ++i) {
+        const int size = previewSizes.at(static_cast<std::size_t>(i));
+        m_previews.at(i)->setPixmap(icon.pixmap(QSize(size, size)));
+    }
+}
+
+} // namespace tarn::gallery

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+
+namespace tarn::gallery {
+
+// What the icon service knows about one icon: its name, the size of its raster, its aspect
+// ratio and identifier, and how it looks at the sizes a user interface draws it.
+class IconDetailsPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr std::array<int, 5> previewSizes{16, 20, 24, 32, 48};
+
+    explicit IconDetailsPanel(QWidget* parent = nullptr);
+
+    // Shows the icon of that name; an empty name clears the panel.
+    void showIcon(const QString& name);
+
+    QLabel* pathLabel() const { return m_path; }
+    QLabel* rasterSizeLabel() const { return m_rasterSize; }
+    QLabel* aspectRatioLabel() const { return m_aspectRatio; }
+    QLabel* identifierLabel() const { return m_identifier; }
+    // One label a preview size, in the order of previewSizes.
+    const QList<QLabel*>& previewLabels() const { return m_previews; }
+
+private:
+    QLabel* m_path;
+    QLabel* m_rasterSize;
+    QLabel* m_aspectRatio;
+    QLabel* m_identifier;
+    QList<QLabel*> m_previews;
+};
+
+} // namespace tarn::gallery

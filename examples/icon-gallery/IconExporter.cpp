@@ -1,0 +1,47 @@
+#include "IconExporter.h"
+
+#include "Platform/Qt/IconResources/IconResources.h"
+#include "Resource/Image/Image.h"
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace tarn::gallery {
+
+IconExporter::IconExporter(const IconCollection& collection) : m_collection(collection) {}
+
+IconExporter::Result IconExporter::exportIcon(const QString& name, QSize size) const
+{
+    // The service would export its critical icon for a name it cannot load.
+    if (!m_collection.contains(name)) {
+        return {{}, QStringLiteral("\"%1\" is not an icon of the collection").arg(name)};
+    }
+    const std::unique_ptr<Image> image = platform::qt::IconResources::instance().getTarnImage(
+        name.toStdString(), size.width(), size.height(), false);
+    const QString sizeText = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    if (!image) {
+        return {{}, QStringLiteral("the icon service gave no image of \"%1\" at %2").arg(name, sizeText)};
+    }
+
+    const int width = image->iWidth();
+    const int height = image->iHeight();
+    const auto rowBytes = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> pixels;
+    const ImageInterface* pixelSource = image->implementation();
+    if (!pixelSource || !pixelSource->boPixelRawDataGet(pixels)
+        || pixels.size() != rowBytes * static_cast<std::size_t>(height)) {
+        return {{}, QStringLiteral("the image of \"%1\" at %2 holds no pixels to read").arg(name, sizeText)};
+    }
+
+    QImage result(width, height, QImage::Format_ARGB32);
+    if (result.isNull()) {
+        return {{}, QStringLiteral("no memory for an image of %1").arg(sizeText)};
+    }
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(result.scanLine(y), pixels.data() + static_cast<std::size_t>(y) * rowBytes, rowBytes);
+    }
+    return {result, {}};
+}
+
+} // namespace tarn::gallery

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "IconCollection.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace tarn::gallery {
+
+// An icon as the icon service exports it to the host's Image, read back from that Image.
+class IconExporter {
+public:
+    struct Result {
+        QImage image; // ARGB32, not premultiplied; null when `error` says why
+        QString error;
+    };
+
+    explicit IconExporter(const IconCollection& collection);
+
+    Result exportIcon(const QString& name, QSize size) const;
+
+private:
+    const IconCollection& m_collection;
+};
+
+} // namespace tarn::gallery

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QStringList>
+
+namespace tarn::gallery {
+
+// A list of icon names for a view. Icons come from the icon service only when a view asks
+// for an item's decoration, which it does for the items it paints, so a long list costs
+// nothing until it is scrolled through; the service caches what it has loaded.
+class IconListModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    // The icon's name in the collection, "/misc/Lock_16x16.svg".
+    static constexpr int IconNameRole = Qt::UserRole;
+
+    explicit IconListModel(QObject* parent = nullptr);
+
+    void setIconNames(const QStringList& names);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    // Display: the file name; decoration: the icon; tool tip and IconNameRole: the full name.
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    QStringList m_names;
+};
+
+} // namespace tarn::gallery
