@@ -77,7 +77,7 @@ QIcon scaleBitmap(const QString& path)
 bool isExportableSize(int width, int height)
 {
     return width >= 1 && height >= 1
-           && std::int64_t{width} * height * 4 <= std::numeric_limits<std::int32_t>::max();
+           && std::int64_t{width} * height <= std::numeric_limits<std::int32_t>::max() / 4;
 }
 
 QPixmap padded(const QPixmap& pixmap, int width, int height)
