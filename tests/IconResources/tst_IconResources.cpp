@@ -127,6 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Names, Failure, testing::Values(
     FailureCase{"broken_drawing", "/service/broken.svg"},
     FailureCase{"broken_bitmap", "/service/broken.png"},
     FailureCase{"bitmap_under_a_drawing_suffix", "/service/bitmap_named.svg"},
+    FailureCase{"drawing_thinner_than_a_pixel", "/service/drawing_1x2000.svg"},
+    FailureCase{"bitmap_thinner_than_a_pixel", "/service/bitmap_2000x1.png"},
     FailureCase{"nul_inside", "/service/drawing_16x16.svg\0.svg"sv}),
     [](const auto& info) { return std::string(info.param.name); });
 

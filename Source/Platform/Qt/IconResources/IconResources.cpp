@@ -51,6 +51,10 @@ QIcon renderDrawing(const QString& path)
     const int side = drawingSide(renderer.defaultSize().width());
     QSize size = renderer.defaultSize();
     size.scale(QSize(side, side), Qt::KeepAspectRatio);
+    if (size.isEmpty()) {
+        // A sliver of a drawing, thinner than a pixel at this size: nothing to paint.
+        return {};
+    }
     QPixmap pixmap(size);
     pixmap.fill(QColor(0, 0, 0, 0));
     QPainter painter(&pixmap);
