@@ -65,6 +65,7 @@ void loadPreviousTable(const MapFiles& files)
     IconNameMapper::init(files.write("previous.json", R"({"previous": "/previous.svg"})"));
 }
 
+// The reports of an init that followed another, after the one about the mapper already there.
 std::vector<RecordedAssert> afterAlreadyInitialized(const std::vector<RecordedAssert>& records)
 {
     EXPECT_FALSE(records.empty());
