@@ -262,7 +262,8 @@ TEST_P(Refusal, SizesOutsideTheBitmapRangeNeverReachTheIcon)
             ASSERT_EQ(requests.size(), 1u);
             EXPECT_EQ(requests[0].size, QSize(row.width, row.height));
         } else {
-            EXPECT_TRUE(requests.empty());
+            // Stop here if the refusal is broken: the real icon would be padded at that size.
+            ASSERT_TRUE(requests.empty());
             EXPECT_FALSE(service().getTarnImage(halfOrange, row.width, row.height, useCache));
         }
         EXPECT_EQ(peer().imageCacheSize(), 0u);

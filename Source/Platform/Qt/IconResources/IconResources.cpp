@@ -188,7 +188,8 @@ IconWithId IconResources::loadIcon(std::string_view name)
     if (!file.exists()) {
         return {};
     }
-    const bool isDrawing = file.suffix().toLower().compare(QLatin1String("svg"), Qt::CaseSensitive) == 0;
+    const bool isDrawing =
+        file.suffix().toLower().compare(QLatin1String("svg"), Qt::CaseSensitive) == 0;
     QIcon icon = isDrawing ? renderDrawing(path) : scaleBitmap(path);
     if (icon.isNull()) {
         return {};
