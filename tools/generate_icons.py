@@ -1,0 +1,744 @@
+#!/usr/bin/env python3
+"""Writes every file of the icon collection from IconCatalogue.txt.
+
+SVG drawings are composed from a pictogram chosen by the words of the file name,
+an optional corner badge, a colour scheme per discipline, and a stroke alphabet
+for names without a pictogram. The PNG bitmaps, the Windows icon and the cursor
+are encoded here as well. Output depends on nothing but this file and the
+catalogue, so two runs give the same bytes.
+
+    generate_icons.py          write into the source tree
+    generate_icons.py --check  regenerate into a temporary folder, compare, list differences
+"""
+
+import argparse
+import math
+import re
+import struct
+import sys
+import tempfile
+import zlib
+from dataclasses import dataclass
+from pathlib import Path
+
+from icon_artwork import (BADGE_KEYWORDS, BADGES, BITMAPS, DIRECTORY_DISCIPLINES, DISCIPLINE_KEYWORDS,
+                          FILLER_WORDS, GLYPHS, LABEL_COLOURS, MOTIF_KEYWORDS, MOTIFS, NAMED_COLOURS, PALETTES,
+                          ROLE_COLOURS, WIDE_LABELS)
+
+COLLECTION = Path(__file__).resolve().parent.parent / 'Source' / 'Platform' / 'Qt' / 'IconResources'
+CATALOGUE = COLLECTION / 'IconCatalogue.txt'
+ICONS = COLLECTION / 'icons'
+
+SIZE_IN_NAME = re.compile(r'([0-9]+)[xX]([0-9]+)')
+
+CANVAS_EXCEPTIONS = {
+    '/IFC/IfcSensor_16x16.svg': (14, 14),
+    '/mappedFromDrc/RoomText_20x20.svg': (16, 16),
+    '/mappedFromDrc/ShowContour_20x20.svg': (21, 20),
+    '/mappedFromDrc/HelpPointsAlongLine_20x20.svg': (20, 21),
+    '/mappedFromDrc/HvacConnectionPoint_20x20.svg': (20, 21),
+}
+UNSIZED_CANVASES = {
+    '/TrackerDialog/Angle.svg': (14, 11),
+    '/TrackerDialog/Diagonal arrow.svg': (14, 11),
+    '/TrackerDialog/Horizontal arrow.svg': (14, 11),
+    '/TrackerDialog/ReferenceDistance.svg': (14, 11),
+    '/TrackerDialog/ReferencePlacement.svg': (14, 11),
+    '/TrackerDialog/Vertical arrow.svg': (14, 11),
+    '/TrackerDialog/Hexagon.svg': (15, 15),
+    '/TrackerDialog/Radius.svg': (1000, 1000),
+    '/file-types/folder.svg': (18, 18),
+    '/file-types/ifc.svg': (16, 16),
+    '/file-types/pdf.svg': (16, 16),
+    '/misc/AI_Assistant-Default.svg': (40, 40),
+    '/misc/AI_Assistant-Hover.svg': (32, 32),
+    '/misc/drop-down-arrow.svg': (9, 9),
+    '/mappedFromDrc/AI_Assistant.svg': (18, 18),
+    '/mappedFromDrc/DrawHelpLineFromThisPoint.svg': (20, 20),
+    '/mappedFromDrc/DrawHelpLineFromThisPoint-1.svg': (20, 20),
+    '/mappedFromDrc/InsertPageBreak.svg': (20, 20),
+    '/mappedFromDrc/Frame 54.svg': (20, 20),
+    '/mappedFromDrc/Frame 55.svg': (20, 20),
+    '/mappedFromDrc/Frame 56.svg': (20, 20),
+    '/mappedFromDrc/Frame 57.svg': (20, 20),
+}
+VIEWBOX_ONLY = {
+    '/misc/Drag_18x18.svg', '/misc/Resize_18x18.svg', '/misc/Rotate_18x18.svg',
+    '/misc/MovePolyNode_22x22.svg', '/misc/WispSignedInStatusBar_Win_120x16.svg',
+    '/misc/WispSignedOutStatusBar_Mac_120x16.svg', '/TrackerDialog/Angle.svg',
+    '/TrackerDialog/Diagonal arrow.svg', '/TrackerDialog/Vertical arrow.svg',
+    '/TrackerDialog/Radius.svg', '/file-types/folder.svg', '/file-types/ifc.svg',
+    '/file-types/pdf.svg',
+}
+PX_UNIT = {
+    '/misc/ImportIcon_18x18.svg', '/TrackerDialog/Hexagon.svg',
+    '/TrackerDialog/Horizontal arrow.svg', '/TrackerDialog/ReferenceDistance.svg',
+    '/TrackerDialog/ReferencePlacement.svg',
+}
+VIEWBOX_ORIGINS = {'/misc/MovePolyNode_22x22.svg': (0, 22)}
+XML_DECLARATION_DIRECTORIES = ('Disciplines', 'Search', 'file-types')
+
+DESIGN_GRID = 20
+BADGE_GRID = 7
+GLYPH_WIDTH, GLYPH_HEIGHT = 5, 7
+
+
+@dataclass(frozen=True)
+class Canvas:
+    width: int
+    height: int
+    origin: tuple
+    size_unit: str
+    with_size: bool
+    xml_declaration: bool
+
+
+def canvas_of(path):
+    directory, file_name = path[1:].split('/', 1)
+    if path in CANVAS_EXCEPTIONS:
+        size = CANVAS_EXCEPTIONS[path]
+    elif path in UNSIZED_CANVASES:
+        size = UNSIZED_CANVASES[path]
+    else:
+        sizes = SIZE_IN_NAME.findall(file_name)
+        if not sizes:
+            raise ValueError(f'no canvas known for {path}')
+        size = (int(sizes[-1][0]), int(sizes[-1][1]))
+    return Canvas(size[0], size[1], VIEWBOX_ORIGINS.get(path, (0, 0)),
+                  'px' if path in PX_UNIT else '', path not in VIEWBOX_ONLY,
+                  directory in XML_DECLARATION_DIRECTORIES)
+
+
+def fmt(value):
+    text = f'{value:.2f}'.rstrip('0').rstrip('.')
+    return '0' if text == '-0' else text
+
+
+def round_half_up(value):
+    return math.floor(value + 0.5)
+
+
+class Box:
+    """Maps a design grid of pixel centres onto a square of the canvas.
+
+    Whole design coordinates land on pixel centres and half ones on pixel edges,
+    so that odd stroke widths stay crisp at every size.
+    """
+
+    def __init__(self, left, top, size, grid, flip=False):
+        self.left, self.top, self.size, self.grid, self.flip = left, top, size, grid, flip
+        self.stroke = 2 * (size // 40) + 1 if grid == DESIGN_GRID else 2 * (size // 18) + 1
+
+    def _axis(self, u):
+        scaled = u * (self.size - 1) / (self.grid - 1)
+        step = 1 if float(u).is_integer() else 0.5
+        return round_half_up(scaled / step) * step + 0.5
+
+    def point(self, x, y):
+        if self.flip:
+            x = self.grid - 1 - x
+        return self.left + self._axis(x), self.top + self._axis(y)
+
+    def radius(self, centre, r):
+        raw = r * (self.size - 1) / (self.grid - 1)
+        return max(0.5, round_half_up(centre + raw - 0.5) + 0.5 - centre)
+
+    def length(self, r):
+        return r * (self.size - 1) / (self.grid - 1)
+
+
+ELEMENT = re.compile(r'(?P<op>[LPRCEDSGT])(?P<weight>[0-9])?(?P<dash>~)?'
+                     r'(?:\.(?P<stroke>[A-Za-z-]))?(?:/(?P<fill>[A-Za-z-]))?$')
+
+
+def pair(text):
+    x, y = text.split(',')
+    return float(x), float(y)
+
+
+class Drawing:
+    """Collects the SVG elements of one icon."""
+
+    def __init__(self, colours):
+        self.colours = colours
+        self.elements = []
+
+    def paint(self, stroke, fill, width, dashed=False):
+        attributes = [f'fill="{self.colours[fill]}"' if fill != '-' else 'fill="none"']
+        if stroke != '-':
+            attributes.append(f'stroke="{self.colours[stroke]}"')
+            if width != 1:
+                attributes.append(f'stroke-width="{fmt(width)}"')
+            if dashed:
+                attributes.append(f'stroke-dasharray="{fmt(2 * width)} {fmt(2 * width)}"'
+                                  ' stroke-linecap="butt"')
+        return ' '.join(attributes)
+
+    def add(self, tag, geometry, paint):
+        self.elements.append(f'<{tag} {geometry} {paint}/>')
+
+    def element(self, box, spec, label=''):
+        """Draws one element of the small drawing language used by the artwork tables:
+        L polyline, P polygon, R rectangle, C circle, E ellipse, D path, S star,
+        G gear, T text; a digit multiplies the stroke width, ~ dashes it, .x names the
+        stroke colour role and /x the fill role."""
+        head, *args = spec.split(' ')
+        match = ELEMENT.match(head)
+        if not match:
+            raise ValueError(f'bad element {spec!r}')
+        op = match['op']
+        stroke = match['stroke'] or ('-' if op == 'T' else 'i')
+        fill = match['fill'] or '-'
+        width = box.stroke * int(match['weight'] or 1)
+        paint = self.paint(stroke, fill, width, bool(match['dash']))
+        if op in 'LP':
+            points = [box.point(*pair(a)) for a in args]
+            if op == 'L' and len(points) == 2:
+                (x1, y1), (x2, y2) = points
+                self.add('line', f'x1="{fmt(x1)}" y1="{fmt(y1)}" x2="{fmt(x2)}" y2="{fmt(y2)}"', paint)
+            else:
+                text = ' '.join(f'{fmt(x)},{fmt(y)}' for x, y in points)
+                self.add('polyline' if op == 'L' else 'polygon', f'points="{text}"', paint)
+        elif op == 'R':
+            (x1, y1), (x2, y2) = box.point(*pair(args[0])), box.point(*pair(args[1]))
+            x, y = min(x1, x2), min(y1, y2)
+            self.add('rect', f'x="{fmt(x)}" y="{fmt(y)}" width="{fmt(abs(x2 - x1))}" '
+                     f'height="{fmt(abs(y2 - y1))}"', paint)
+        elif op == 'C':
+            cx, cy = box.point(*pair(args[0]))
+            r = box.radius(cx, float(args[1]))
+            self.add('circle', f'cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}"', paint)
+        elif op == 'E':
+            cx, cy = box.point(*pair(args[0]))
+            rx, ry = pair(args[1])
+            self.add('ellipse', f'cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(box.radius(cx, rx))}" '
+                     f'ry="{fmt(box.radius(cy, ry))}"', paint)
+        elif op == 'D':
+            self.add('path', f'd="{self.path_data(box, args)}"', paint)
+        elif op in 'SG':
+            self.star(box, args, op == 'G', paint)
+        else:
+            text = args[2] if len(args) > 2 and args[2] != '*' else label
+            self.label(box, args, text, stroke if stroke != '-' else 'i')
+
+    @staticmethod
+    def path_data(box, tokens):
+        out, i = [], 0
+        while i < len(tokens):
+            command = tokens[i]
+            if command in 'ML':
+                x, y = box.point(*pair(tokens[i + 1]))
+                out.append(f'{command}{fmt(x)} {fmt(y)}')
+                i += 2
+            elif command == 'A':
+                rx, ry = pair(tokens[i + 1])
+                large, sweep = tokens[i + 2], tokens[i + 3]
+                if box.flip:
+                    sweep = '1' if sweep == '0' else '0'
+                x, y = box.point(*pair(tokens[i + 4]))
+                out.append(f'A{fmt(box.length(rx))} {fmt(box.length(ry))} 0 {large} {sweep} '
+                           f'{fmt(x)} {fmt(y)}')
+                i += 5
+            elif command == 'Z':
+                out.append('Z')
+                i += 1
+            else:
+                raise ValueError(f'bad path command {command!r}')
+        return ' '.join(out)
+
+    def star(self, box, args, gear, paint):
+        cx, cy = box.point(*pair(args[0]))
+        outer, inner = (box.length(r) for r in pair(args[1]))
+        count = int(args[2])
+        turn = math.radians(float(args[3]) if len(args) > 3 else -90)
+        corners = []
+        for k in range(count):
+            if gear:
+                base = turn + 2 * math.pi * k / count
+                step = math.pi / count
+                spokes = ((base - step * 0.5, inner), (base - step * 0.3, outer),
+                          (base + step * 0.3, outer), (base + step * 0.5, inner))
+            else:
+                spokes = ((turn + 2 * math.pi * k / count, outer),
+                          (turn + math.pi * (2 * k + 1) / count, inner))
+            corners.extend(spokes)
+        text = ' '.join(f'{fmt(cx + r * math.cos(a))},{fmt(cy + r * math.sin(a))}' for a, r in corners)
+        self.add('polygon', f'points="{text}"', paint)
+
+    def label(self, box, args, text, role):
+        (x1, y1), (x2, y2) = box.point(*pair(args[0])), box.point(*pair(args[1]))
+        left, top = math.floor(min(x1, x2)), math.floor(min(y1, y2))
+        width, height = math.ceil(abs(x2 - x1)) + 1, math.ceil(abs(y2 - y1)) + 1
+        self.text(text, left, top, width, height, role)
+
+    def text(self, text, left, top, width, height, role):
+        """Centres text of the stroke alphabet in a pixel rectangle, as large as fits."""
+        if len(text) * (GLYPH_WIDTH + 1) - 1 > width:
+            text = text[0]
+        advance = len(text) * (GLYPH_WIDTH + 1) - 1
+        scale = max(1, min(width // advance, height // GLYPH_HEIGHT))
+        x0 = left + (width - advance * scale) // 2
+        y0 = top + (height - GLYPH_HEIGHT * scale) // 2
+        paint = self.paint(role, '-', scale)
+        for index, character in enumerate(text):
+            for stroke in GLYPHS.get(character, ()):
+                points = [pair(p) for p in stroke.split(' ')]
+                gx = x0 + index * (GLYPH_WIDTH + 1) * scale
+                mapped = [(gx + (x + 0.5) * scale, y0 + (y + 0.5) * scale) for x, y in points]
+                if len(mapped) == 1:
+                    (x, y), = mapped
+                    half = scale / 2
+                    self.add('rect', f'x="{fmt(x - half)}" y="{fmt(y - half)}" width="{fmt(scale)}" '
+                             f'height="{fmt(scale)}"', f'fill="{self.colours[role]}"')
+                else:
+                    pts = ' '.join(f'{fmt(x)},{fmt(y)}' for x, y in mapped)
+                    self.add('polyline', f'points="{pts}"', paint)
+
+
+WORD = re.compile(r'[0-9]+[A-Z](?![a-z])|[A-Z]+(?=[A-Z][a-z])|[A-Z]?[a-z]+|[A-Z]+|[0-9]+')
+IFC_NAME = re.compile(r'Ifc([A-Z][A-Za-z]*?)(?:TypeEnum)?(?:\.(.*))?$')
+
+
+@dataclass
+class Name:
+    path: str
+    directory: str
+    base: str
+    variant: str
+    words: list
+    lowered: list
+    type_start: int
+
+
+def name_of(path):
+    directory, file_name = path[1:].split('/', 1)
+    stem = file_name.rsplit('.', 1)[0]
+    sizes = list(SIZE_IN_NAME.finditer(stem))
+    if sizes:
+        base, variant = stem[:sizes[-1].start()].rstrip(' _-'), stem[sizes[-1].end():].lstrip(' _-')
+    elif re.search(r'-[0-9]+$', stem):
+        base, _, variant = stem.rpartition('-')
+    else:
+        base, variant = stem, ''
+    ifc = IFC_NAME.match(base)
+    if ifc:
+        entity, type_part = WORD.findall(ifc[1]), WORD.findall(ifc[2] or '')
+    else:
+        entity, type_part = WORD.findall(base), []
+    words = entity + type_part
+    return Name(path, directory, base, variant.upper(), words, [w.lower() for w in words], len(entity))
+
+
+def keyword_hits(keywords, words, taken=()):
+    """The positions of the words that one keyword entry matches, or None.
+
+    A keyword matches a word exactly; long words written without inner capitals
+    (WATERCOOLINGCOIL, heatingcooling) also match the keywords they contain, unless
+    the keyword starts with = (a line inside VERTICALINLINE is no line)."""
+    for keyword in keywords.split('|'):
+        exact = keyword.startswith('=')
+        parts = keyword.lstrip('=').split(' ')
+        for start in range(len(words) - len(parts) + 1):
+            span = range(start, start + len(parts))
+            if any(i in taken for i in span):
+                continue
+            if all(words[i] == part or not exact and _within(words[i], part) for i, part in zip(span, parts)):
+                return set(span)
+    return None
+
+
+def is_compound(word):
+    return len(word) >= 8
+
+
+def _within(word, keyword):
+    return is_compound(word) and len(keyword) >= 4 and keyword in word
+
+
+def first_match(table, words, taken=()):
+    for entry, keywords in table:
+        hits = keyword_hits(keywords, words, taken)
+        if hits is not None:
+            return entry, hits
+    return None, set()
+
+
+def initials(words, limit, at_least_two=False):
+    letters = ''
+    for word in words:
+        if word.lower() in FILLER_WORDS:
+            continue
+        whole = word.isdigit() or (len(word) <= 3 and word.isupper())
+        letters += word.upper() if whole else word[0].upper()
+    if at_least_two and len(letters) == 1:
+        letters = next(w for w in words if w.lower() not in FILLER_WORDS)[:2].upper()
+    return letters[:limit]
+
+
+@dataclass
+class Design:
+    motif: str = ''
+    badge: str = ''
+    tag: str = ''
+    discipline: str = 'general'
+    named_colour: str = ''
+    label: str = ''
+    used: frozenset = frozenset()
+
+
+def motif_of(name):
+    """The pictogram of a name; in IFC names the type part, being more specific, wins over the entity."""
+    type_positions = set(range(name.type_start))
+    motif, used = first_match(MOTIF_KEYWORDS, name.lowered, type_positions)
+    if motif is None:
+        motif, used = first_match(MOTIF_KEYWORDS, name.lowered)
+    if motif is None:
+        # A command word alone, such as Delete or Print: its badge drawn large.
+        motif, used = first_match([entry for entry in BADGE_KEYWORDS if entry[0] in MOTIFS], name.lowered)
+    if motif is None and not name.words:
+        motif = 'placeholder'
+    return motif, used
+
+
+def design_of(name):
+    words = name.lowered
+    motif, used = motif_of(name)
+    # A compound word such as WATERCOOLINGCOIL can give both the pictogram and the badge.
+    badges = [entry for entry in BADGE_KEYWORDS if entry[0] != motif]
+    badge, badge_used = first_match(badges, words, {i for i in used if not is_compound(words[i])})
+    discipline, _ = first_match(DISCIPLINE_KEYWORDS, words)
+    if discipline is None and motif:
+        discipline = MOTIFS[motif][0]
+    colour, _ = first_match(NAMED_COLOURS, words)
+    label = ''.join(name.words[i] for i in sorted(used)).upper()
+    return Design(motif or '', badge or '', name.variant,
+                  discipline or DIRECTORY_DISCIPLINES.get(name.directory, 'general'),
+                  colour or '', label, frozenset(used | badge_used))
+
+
+def tag_look_alikes(names, designs):
+    """Marks icons that would look alike within one directory with the initial of a word
+    that tells them apart, taken from the words the drawing does not show already."""
+    groups = {}
+    for name in names:
+        d = designs[name.path]
+        if d.motif and not d.badge and not d.tag:
+            look = (name.directory, d.motif, d.discipline, d.named_colour)
+            groups.setdefault(look, {}).setdefault(name.base, []).append(name)
+    for bases in groups.values():
+        if len(bases) < 2:
+            continue
+        shared = set.intersection(*(set(same[0].lowered) for same in bases.values()))
+        taken = set()
+        for base in sorted(bases):
+            first = bases[base][0]
+            candidates = telling_initials(first, designs[first.path], shared)
+            tag = next((c for c in candidates if c not in taken), candidates[0] if candidates else '')
+            taken.add(tag)
+            for name in bases[base]:
+                designs[name.path].tag = tag
+
+
+def telling_initials(name, design, shared):
+    type_first = list(range(name.type_start, len(name.words))) + list(range(name.type_start))
+    words = [name.words[i] for i in type_first if i not in design.used
+             and name.lowered[i] not in shared and name.lowered[i] not in FILLER_WORDS]
+    letters = [initials([word], 1) for word in words]
+    return letters + [c.upper() for word in words for c in word[1:] if c.isalnum()]
+
+
+def colours_for(design):
+    ink, tint = PALETTES[design.discipline]
+    label = LABEL_COLOURS.get(design.label.lower(), ink)
+    return dict(ROLE_COLOURS, i=ink, t=tint, n=design.named_colour or ink, m=label)
+
+
+def svg_for(name, design):
+    canvas = canvas_of(name.path)
+    drawing = Drawing(colours_for(design))
+    ox, oy = canvas.origin
+    wide = canvas.width >= 3 * canvas.height
+    side = min(canvas.width, canvas.height)
+    left = ox if wide else ox + (canvas.width - side) // 2
+    box = Box(left, oy + (canvas.height - side) // 2, side, DESIGN_GRID)
+    corner = corner_size(side, design)
+    if design.motif:
+        for spec in MOTIFS[design.motif][1]:
+            drawing.element(box, spec, design.label)
+    else:
+        draw_initials(drawing, box, name.words, corner)
+    if design.tag and corner:
+        draw_tag(drawing, box, design.tag)
+    elif design.badge and corner:
+        draw_badge(drawing, box, design.badge)
+    if wide:
+        text = WIDE_LABELS.get(name.base, ' '.join(name.words).upper())
+        text_left = ox + side + side // 4
+        drawing.text(text, text_left, oy, ox + canvas.width - text_left, canvas.height, 'i')
+    return svg_document(canvas, drawing.elements)
+
+
+def corner_size(side, design):
+    if side < 14 or not (design.badge or design.tag):
+        return 0
+    return BADGE_GRID if side <= 24 else round(side * 0.4)
+
+
+def draw_initials(drawing, box, words, corner):
+    s = box.size
+    letters = initials(words, max(1, (s - 1) // (GLYPH_WIDTH + 1)), True) if words else ''
+    chamfer, edge = max(1, s // 8), s - 1
+    octagon = [(chamfer, 0), (edge - chamfer, 0), (edge, chamfer), (edge, edge - chamfer),
+               (edge - chamfer, edge), (chamfer, edge), (0, edge - chamfer), (0, chamfer)]
+    points = ' '.join(f'{fmt(box.left + x + 0.5)},{fmt(box.top + y + 0.5)}' for x, y in octagon)
+    drawing.add('polygon', f'points="{points}"', drawing.paint('t', 't', 1))
+    if letters:
+        drawing.text(letters, box.left + 1, box.top, s - 2, s - corner - 1 if corner else s, 'i')
+
+
+def draw_tag(drawing, box, tag):
+    width, height = len(tag) * (GLYPH_WIDTH + 1) + 1, GLYPH_HEIGHT + 2
+    left, top = box.left + box.size - width, box.top + box.size - height
+    drawing.add('rect', f'x="{left - 1}" y="{top - 1}" width="{width + 1}" height="{height + 1}"',
+                f'fill="{ROLE_COLOURS["w"]}"')
+    drawing.add('rect', f'x="{left}" y="{top}" width="{width}" height="{height}"',
+                f'fill="{drawing.colours["i"]}"')
+    drawing.text(tag, left, top, width, height, 'w')
+
+
+def draw_badge(drawing, box, badge):
+    overlay, specs = BADGES[badge]
+    if overlay:
+        for spec in specs:
+            drawing.element(box, spec)
+        return
+    size = corner_size(box.size, Design(badge=badge))
+    left, top = box.left + box.size - size, box.top + box.size - size
+    drawing.add('rect', f'x="{left - 1}" y="{top - 1}" width="{size + 1}" height="{size + 1}"',
+                f'fill="{ROLE_COLOURS["w"]}"')
+    inner = Box(left, top, size, BADGE_GRID)
+    for spec in specs:
+        drawing.element(inner, spec)
+
+
+def svg_document(canvas, elements):
+    ox, oy = canvas.origin
+    size = ''
+    if canvas.with_size:
+        size = f' width="{canvas.width}{canvas.size_unit}" height="{canvas.height}{canvas.size_unit}"'
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>'] if canvas.xml_declaration else []
+    lines.append(f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny"{size} '
+                 f'viewBox="{ox} {oy} {canvas.width} {canvas.height}">')
+    lines.append('<g stroke-linecap="square" stroke-linejoin="miter">')
+    lines.extend(elements)
+    lines.extend(['</g>', '</svg>'])
+    return ('\n'.join(lines) + '\n').encode('ascii')
+
+
+class Raster:
+    """A pixel grid filled by scanline: shapes are sampled at pixel centres, in unit coordinates."""
+
+    def __init__(self, width, height, background):
+        self.width, self.height = width, height
+        self.rows = [bytearray(background * width) for _ in range(height)]
+
+    def _span(self, y, left, right, pixel):
+        first = max(0, math.ceil(left * self.width - 0.5))
+        last = min(self.width, math.ceil(right * self.width - 0.5))
+        if last > first:
+            self.rows[y][first * len(pixel):last * len(pixel)] = pixel * (last - first)
+
+    def polygon(self, points, pixel):
+        for y in range(self.height):
+            v = (y + 0.5) / self.height
+            crossings = sorted(x1 + (v - y1) * (x2 - x1) / (y2 - y1)
+                               for (x1, y1), (x2, y2) in zip(points, points[1:] + points[:1])
+                               if (y1 <= v < y2) or (y2 <= v < y1))
+            for left, right in zip(crossings[::2], crossings[1::2]):
+                self._span(y, left, right, pixel)
+
+    def ellipse(self, cx, cy, rx, ry, pixel):
+        for y in range(self.height):
+            dy = ((y + 0.5) / self.height - cy) / ry
+            if abs(dy) < 1:
+                half = rx * math.sqrt(1 - dy * dy)
+                self._span(y, cx - half, cx + half, pixel)
+
+    def paint(self, scene, pixel_of):
+        for shape, colour, *geometry in scene:
+            pixel = pixel_of(colour)
+            if shape == 'polygon':
+                self.polygon(geometry[0], pixel)
+            elif shape == 'rect':
+                x1, y1, x2, y2 = geometry
+                self.polygon([(x1, y1), (x2, y1), (x2, y2), (x1, y2)], pixel)
+            else:
+                self.ellipse(*geometry, pixel)
+        return self
+
+
+def png_chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+
+
+def png(width, height, colour_type, rows, palette=None):
+    header = struct.pack('>IIBBBBB', width, height, 8, colour_type, 0, 0, 0)
+    chunks = [png_chunk(b'IHDR', header)]
+    if palette:
+        chunks.append(png_chunk(b'PLTE', b''.join(bytes(c[:3]) for c in palette)))
+        chunks.append(png_chunk(b'tRNS', bytes(c[3] for c in palette)))
+    scanlines = b''.join(b'\0' + bytes(row) for row in rows)
+    chunks.append(png_chunk(b'IDAT', zlib.compress(scanlines, 9)))
+    chunks.append(png_chunk(b'IEND', b''))
+    return b'\x89PNG\r\n\x1a\n' + b''.join(chunks)
+
+
+def rgba(colour):
+    text = colour.lstrip('#')
+    alpha = int(text[6:8], 16) if len(text) == 8 else 255
+    return int(text[0:2], 16), int(text[2:4], 16), int(text[4:6], 16), alpha
+
+
+def palette_png(size, scene):
+    clear = (0, 0, 0, 0)
+    palette = [clear] + sorted({rgba(colour) for _, colour, *_ in scene} - {clear})
+    index = {colour: bytes([i]) for i, colour in enumerate(palette)}
+    raster = Raster(size, size, b'\0').paint(scene, lambda c: index[rgba(c)])
+    return png(size, size, 3, raster.rows, palette)
+
+
+def rgba_png(size, scene):
+    raster = Raster(size, size, b'\0\0\0\0').paint(scene, lambda c: bytes(rgba(c)))
+    return png(size, size, 6, raster.rows)
+
+
+def mask_rows(rows, width, transparent):
+    """The AND mask of a Windows bitmap: one bit a pixel, set where transparent, rows padded to 32 bits."""
+    stride = (width + 31) // 32 * 4
+    out = []
+    for row in rows:
+        bits = bytearray(stride)
+        for x in range(width):
+            if transparent(row, x):
+                bits[x // 8] |= 0x80 >> (x % 8)
+        out.append(bytes(bits))
+    return out
+
+
+def bitmap_info(width, height, bit_count, image_size):
+    return struct.pack('<IiiHHIIiiII', 40, width, 2 * height, 1, bit_count, 0, image_size, 0, 0, 0, 0)
+
+
+def windows_icon(sizes, scene):
+    images = []
+    for size in sizes:
+        raster = Raster(size, size, b'\0\0\0\0').paint(scene, lambda c: bytes(rgba(c)))
+        bgra = [b''.join(bytes((row[x + 2], row[x + 1], row[x], row[x + 3]))
+                         for x in range(0, len(row), 4)) for row in raster.rows]
+        mask = mask_rows(raster.rows, size, lambda row, x: row[4 * x + 3] == 0)
+        pixels = b''.join(reversed(bgra)) + b''.join(reversed(mask))
+        images.append((size, bitmap_info(size, size, 32, len(pixels)) + pixels))
+    return windows_directory(1, [(size, 0, 1, 32, data) for size, data in images])
+
+
+CURSOR_PIXELS = {'#00000000': b'\0', '#000000': b'\1', '#FFFFFF': b'\2'}
+
+
+def windows_cursor(size, hot_spot, scene):
+    raster = Raster(size, size, b'\0').paint(scene, lambda c: CURSOR_PIXELS[c])
+    white = mask_rows(raster.rows, size, lambda row, x: row[x] == 2)
+    transparent = mask_rows(raster.rows, size, lambda row, x: row[x] == 0)
+    palette = bytes((0, 0, 0, 0, 255, 255, 255, 0))
+    pixels = b''.join(reversed(white)) + b''.join(reversed(transparent))
+    data = bitmap_info(size, size, 1, len(pixels)) + palette + pixels
+    return windows_directory(2, [(size, 2, *hot_spot, data)])
+
+
+def windows_directory(kind, images):
+    """ICO and CUR share one layout; a cursor keeps its hot spot where an icon keeps planes and bit count."""
+    header = struct.pack('<HHH', 0, kind, len(images))
+    offset = len(header) + 16 * len(images)
+    entries, bodies = [], []
+    for size, colours, field1, field2, data in images:
+        entries.append(struct.pack('<BBBBHHII', size % 256, size % 256, colours, 0, field1, field2,
+                                   len(data), offset))
+        bodies.append(data)
+        offset += len(data)
+    return header + b''.join(entries) + b''.join(bodies)
+
+
+def bitmap_files():
+    files = {}
+    for path, (kind, size, scene) in BITMAPS.items():
+        if kind == 'palette':
+            files[path] = palette_png(size, scene)
+        elif kind == 'rgba':
+            files[path] = rgba_png(size, scene)
+        elif kind == 'icon':
+            files[path] = windows_icon(size, scene)
+        else:
+            files[path] = windows_cursor(size, (15, 16), scene)
+    return files
+
+
+def read_catalogue(path):
+    return [line for line in path.read_text(encoding='utf-8').split('\n') if line]
+
+
+def collection(paths):
+    names = [name_of(path) for path in paths if path.endswith('.svg')]
+    designs = {name.path: design_of(name) for name in names}
+    tag_look_alikes(names, designs)
+    files = {name.path: svg_for(name, designs[name.path]) for name in names}
+    files.update(bitmap_files())
+    if set(files) != set(paths):
+        raise SystemExit(f'no artwork for {sorted(set(paths) - set(files))}, '
+                         f'artwork without a path {sorted(set(files) - set(paths))}')
+    return files, designs
+
+
+def write(files, folder):
+    for path, data in files.items():
+        target = folder / path[1:]
+        target.parent.mkdir(parents=True, exist_ok=True)
+        target.write_bytes(data)
+
+
+def differences(expected, actual):
+    def listing(folder):
+        return {p.relative_to(folder).as_posix(): p for p in folder.rglob('*') if p.is_file()}
+    want, have = listing(expected), listing(actual)
+    lines = [f'missing: {p}' for p in sorted(set(want) - set(have))]
+    lines += [f'not generated: {p}' for p in sorted(set(have) - set(want))]
+    lines += [f'differs: {p}' for p in sorted(set(want) & set(have))
+              if want[p].read_bytes() != have[p].read_bytes()]
+    return lines
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    parser.add_argument('--check', action='store_true',
+                        help='regenerate into a temporary folder and compare with the committed files')
+    parser.add_argument('--list', action='store_true',
+                        help='print the pictogram, badge and tag chosen for every drawing')
+    parser.add_argument('--catalogue', type=Path, default=CATALOGUE)
+    parser.add_argument('--output', type=Path, default=ICONS)
+    args = parser.parse_args()
+    files, designs = collection(read_catalogue(args.catalogue))
+    if args.list:
+        for path, d in sorted(designs.items()):
+            print(f'{path}\t{d.discipline}\t{d.motif or "initials"}\t{d.badge}\t{d.tag}')
+        return 0
+    if not args.check:
+        write(files, args.output)
+        return 0
+    with tempfile.TemporaryDirectory() as scratch:
+        write(files, Path(scratch))
+        problems = differences(Path(scratch), args.output)
+    for line in problems:
+        print(line)
+    return 1 if problems else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
