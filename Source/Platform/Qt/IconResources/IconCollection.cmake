@@ -1,0 +1,57 @@
+# tarn_add_icon_collection(<target>)
+#
+# Compiles every file that IconCatalogue.txt lists into <target> as one Qt resource
+# collection under "/", each file under its path in the catalogue. The resource
+# description is written from the catalogue at configure time, so the two cannot drift
+# apart. rcc stores a file zstd-compressed (level 19) only where that saves more than
+# 70 %; its generated initialiser registers the collection when the library is loaded
+# and unregisters it when the library is unloaded.
+#
+# rcc runs from a custom command rather than qt_add_resources: that one finds the
+# dependencies by scanning the .qrc with regular expressions, which reads an escaped
+# name such as Don&apos;t as two files, while the catalogue gives them exactly.
+set(TARN_ICON_COLLECTION_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+function(tarn_add_icon_collection target)
+    set(catalogue ${TARN_ICON_COLLECTION_DIR}/IconCatalogue.txt)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${catalogue})
+    file(STRINGS ${catalogue} paths ENCODING UTF-8)
+
+    set(entries "")
+    set(files "")
+    foreach(path IN LISTS paths)
+        set(file ${TARN_ICON_COLLECTION_DIR}/icons${path})
+        list(APPEND files ${file})
+        string(SUBSTRING "${path}" 1 -1 alias)
+        _tarn_xml_escape(alias "${alias}")
+        _tarn_xml_escape(file "${file}")
+        string(APPEND entries "    <file alias=\"${alias}\">${file}</file>\n")
+    endforeach()
+    set(qrc ${CMAKE_CURRENT_BINARY_DIR}/IconCollection.qrc)
+    set(content "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n${entries}</qresource>\n</RCC>\n")
+    # Rewriting an unchanged description would make rcc run again on every configure.
+    if(EXISTS ${qrc})
+        file(READ ${qrc} previous)
+    endif()
+    if(NOT previous STREQUAL content)
+        file(WRITE ${qrc} "${content}")
+    endif()
+
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/qrc_IconCollection.cpp)
+    add_custom_command(OUTPUT ${source}
+        COMMAND Qt6::rcc --name IconCollection --compress-algo zstd --compress 19 --threshold 70
+                --output ${source} ${qrc}
+        DEPENDS ${qrc} ${files} Qt6::rcc
+        COMMENT "Compiling the icon collection"
+        VERBATIM)
+    target_sources(${target} PRIVATE ${source})
+endfunction()
+
+function(_tarn_xml_escape out text)
+    string(REPLACE "&" "&amp;" text "${text}")
+    string(REPLACE "<" "&lt;" text "${text}")
+    string(REPLACE ">" "&gt;" text "${text}")
+    string(REPLACE "\"" "&quot;" text "${text}")
+    string(REPLACE "'" "&apos;" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
