@@ -1,0 +1,129 @@
+#include "CollectionFacts.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace tarn::test {
+
+namespace {
+
+// Canvases that differ from the size in the name, or names without a size.
+const QHash<QString, QSize>& listedCanvases()
+{
+    static const QHash<QString, QSize> canvases{
+        {"/IFC/IfcSensor_16x16.svg", {14, 14}},
+        {"/mappedFromDrc/RoomText_20x20.svg", {16, 16}},
+        {"/mappedFromDrc/ShowContour_20x20.svg", {21, 20}},
+        {"/mappedFromDrc/HelpPointsAlongLine_20x20.svg", {20, 21}},
+        {"/mappedFromDrc/HvacConnectionPoint_20x20.svg", {20, 21}},
+        {"/TrackerDialog/Angle.svg", {14, 11}},
+        {"/TrackerDialog/Diagonal arrow.svg", {14, 11}},
+        {"/TrackerDialog/Horizontal arrow.svg", {14, 11}},
+        {"/TrackerDialog/ReferenceDistance.svg", {14, 11}},
+        {"/TrackerDialog/ReferencePlacement.svg", {14, 11}},
+        {"/TrackerDialog/Vertical arrow.svg", {14, 11}},
+        {"/TrackerDialog/Hexagon.svg", {15, 15}},
+        {"/TrackerDialog/Radius.svg", {1000, 1000}},
+        {"/file-types/folder.svg", {18, 18}},
+        {"/file-types/ifc.svg", {16, 16}},
+        {"/file-types/pdf.svg", {16, 16}},
+        {"/misc/AI_Assistant-Default.svg", {40, 40}},
+        {"/misc/AI_Assistant-Hover.svg", {32, 32}},
+        {"/misc/drop-down-arrow.svg", {9, 9}},
+        {"/mappedFromDrc/AI_Assistant.svg", {18, 18}},
+        {"/mappedFromDrc/DrawHelpLineFromThisPoint.svg", {20, 20}},
+        {"/mappedFromDrc/DrawHelpLineFromThisPoint-1.svg", {20, 20}},
+        {"/mappedFromDrc/InsertPageBreak.svg", {20, 20}},
+        {"/mappedFromDrc/Frame 54.svg", {20, 20}},
+        {"/mappedFromDrc/Frame 55.svg", {20, 20}},
+        {"/mappedFromDrc/Frame 56.svg", {20, 20}},
+        {"/mappedFromDrc/Frame 57.svg", {20, 20}},
+    };
+    return canvases;
+}
+
+const QSet<QString>& viewBoxOnly()
+{
+    static const QSet<QString> paths{
+        "/misc/Drag_18x18.svg",
+        "/misc/Resize_18x18.svg",
+        "/misc/Rotate_18x18.svg",
+        "/misc/MovePolyNode_22x22.svg",
+        "/misc/WispSignedInStatusBar_Win_120x16.svg",
+        "/misc/WispSignedOutStatusBar_Mac_120x16.svg",
+        "/TrackerDialog/Angle.svg",
+        "/TrackerDialog/Diagonal arrow.svg",
+        "/TrackerDialog/Vertical arrow.svg",
+        "/TrackerDialog/Radius.svg",
+        "/file-types/folder.svg",
+        "/file-types/ifc.svg",
+        "/file-types/pdf.svg",
+    };
+    return paths;
+}
+
+const QSet<QString>& pixelUnit()
+{
+    static const QSet<QString> paths{
+        "/misc/ImportIcon_18x18.svg",
+        "/TrackerDialog/Hexagon.svg",
+        "/TrackerDialog/Horizontal arrow.svg",
+        "/TrackerDialog/ReferenceDistance.svg",
+        "/TrackerDialog/ReferencePlacement.svg",
+    };
+    return paths;
+}
+
+QSize sizeInName(const QString& path)
+{
+    static const QRegularExpression size(QStringLiteral("([0-9]+)[xX]([0-9]+)"));
+    QSize last;
+    auto matches = size.globalMatch(path.mid(path.lastIndexOf('/')));
+    while (matches.hasNext()) {
+        const auto match = matches.next();
+        last = QSize(match.captured(1).toInt(), match.captured(2).toInt());
+    }
+    return last;
+}
+
+} // namespace
+
+const QStringList& collectionDirectories()
+{
+    static const QStringList directories{"IFC",    "misc",          "Disciplines", "TrackerDialog",
+                                         "Search", "file-types",    "mappedFromDrc"};
+    return directories;
+}
+
+const QStringList& cataloguePaths()
+{
+    static const QStringList paths = [] {
+        QFile file(QStringLiteral(TARN_ICON_CATALOGUE));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return QStringList();
+        }
+        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }();
+    return paths;
+}
+
+QString sourceFileOf(const QString& path)
+{
+    return QStringLiteral(TARN_ICON_SOURCES) + path;
+}
+
+DeclaredCanvas declaredCanvasOf(const QString& path)
+{
+    const QSize size = listedCanvases().value(path, sizeInName(path));
+    const QPoint origin = path == QLatin1String("/misc/MovePolyNode_22x22.svg") ? QPoint(0, 22) : QPoint(0, 0);
+    return {size, origin, !viewBoxOnly().contains(path), pixelUnit().contains(path) ? "px" : ""};
+}
+
+std::string listed(const QStringList& names)
+{
+    return names.join('\n').toStdString();
+}
+
+} // namespace tarn::test

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+namespace tarn::test {
+
+// The seven directories of the icon collection.
+const QStringList& collectionDirectories();
+
+// The paths of IconCatalogue.txt, such as "/misc/Lock_16x16.svg", in the order listed.
+const QStringList& cataloguePaths();
+
+// The file in the source tree that the collection compiles in under path.
+QString sourceFileOf(const QString& path);
+
+// How the root element of an SVG file of the collection declares its canvas.
+struct DeclaredCanvas {
+    QSize size;
+    QPoint origin;  // where the viewBox starts
+    bool withSize;  // width and height attributes beside the viewBox
+    QString unit;   // of width and height: empty or "px"
+};
+
+// Worked out from the file name and the listed exceptions, not from the file.
+DeclaredCanvas declaredCanvasOf(const QString& path);
+
+// For failure messages: one name a line.
+std::string listed(const QStringList& names);
+
+} // namespace tarn::test
