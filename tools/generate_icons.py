@@ -21,7 +21,7 @@ import zlib
 from dataclasses import dataclass
 from pathlib import Path
 
-from icon_artwork import (BADGE_KEYWORDS, BADGES, BITMAPS, DIRECTORY_DISCIPLINES, DISCIPLINE_KEYWORDS,
+from icon_artwork import (BADGE_KEYWORDS, BADGES, BITMAPS, DISCIPLINE_KEYWORDS,
                           FILLER_WORDS, GLYPHS, LABEL_COLOURS, MOTIF_KEYWORDS, MOTIFS, NAMED_COLOURS, PALETTES,
                           ROLE_COLOURS, WIDE_LABELS)
 
@@ -125,8 +125,8 @@ class Box:
     so that odd stroke widths stay crisp at every size.
     """
 
-    def __init__(self, left, top, size, grid, flip=False):
-        self.left, self.top, self.size, self.grid, self.flip = left, top, size, grid, flip
+    def __init__(self, left, top, size, grid):
+        self.left, self.top, self.size, self.grid = left, top, size, grid
         self.stroke = 2 * (size // 40) + 1 if grid == DESIGN_GRID else 2 * (size // 18) + 1
 
     def _axis(self, u):
@@ -135,8 +135,6 @@ class Box:
         return round_half_up(scaled / step) * step + 0.5
 
     def point(self, x, y):
-        if self.flip:
-            x = self.grid - 1 - x
         return self.left + self._axis(x), self.top + self._axis(y)
 
     def radius(self, centre, r):
@@ -233,8 +231,6 @@ class Drawing:
             elif command == 'A':
                 rx, ry = pair(tokens[i + 1])
                 large, sweep = tokens[i + 2], tokens[i + 3]
-                if box.flip:
-                    sweep = '1' if sweep == '0' else '0'
                 x, y = box.point(*pair(tokens[i + 4]))
                 out.append(f'A{fmt(box.length(rx))} {fmt(box.length(ry))} 0 {large} {sweep} '
                            f'{fmt(x)} {fmt(y)}')
@@ -412,7 +408,7 @@ def design_of(name):
     colour, _ = first_match(NAMED_COLOURS, words)
     label = ''.join(name.words[i] for i in sorted(used)).upper()
     return Design(motif or '', badge or '', name.variant,
-                  discipline or DIRECTORY_DISCIPLINES.get(name.directory, 'general'),
+                  discipline or 'general',
                   colour or '', label, frozenset(used | badge_used))
 
 
@@ -461,7 +457,7 @@ def svg_for(name, design):
     side = min(canvas.width, canvas.height)
     left = ox if wide else ox + (canvas.width - side) // 2
     box = Box(left, oy + (canvas.height - side) // 2, side, DESIGN_GRID)
-    corner = corner_size(side, design)
+    corner = corner_size(side) if design.badge or design.tag else 0
     if design.motif:
         for spec in MOTIFS[design.motif][1]:
             drawing.element(box, spec, design.label)
@@ -478,8 +474,9 @@ def svg_for(name, design):
     return svg_document(canvas, drawing.elements)
 
 
-def corner_size(side, design):
-    if side < 14 or not (design.badge or design.tag):
+def corner_size(side):
+    """The edge of the corner that a badge takes; icons smaller than 14 pixels have none."""
+    if side < 14:
         return 0
     return BADGE_GRID if side <= 24 else round(side * 0.4)
 
@@ -512,7 +509,7 @@ def draw_badge(drawing, box, badge):
         for spec in specs:
             drawing.element(box, spec)
         return
-    size = corner_size(box.size, Design(badge=badge))
+    size = corner_size(box.size)
     left, top = box.left + box.size - size, box.top + box.size - size
     drawing.add('rect', f'x="{left - 1}" y="{top - 1}" width="{size + 1}" height="{size + 1}"',
                 f'fill="{ROLE_COLOURS["w"]}"')

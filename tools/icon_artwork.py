@@ -80,7 +80,6 @@ DISCIPLINE_KEYWORDS = [
                      'recess|chase|zones|cabinets|ladder'),
 ]
 
-DIRECTORY_DISCIPLINES = {}
 
 # Left out of initials: they rarely tell two names apart.
 FILLER_WORDS = {'a', 'an', 'and', 'as', 'at', 'by', 'for', 'from', 'in', 'into', 'of', 'on', 'one',
@@ -344,7 +343,7 @@ MOTIFS = {
                                  'L 18,1 14,5', 'L 1,18 5,14', 'L 18,18 14,14']),
     'grille': ('ventilation', ['R/t 1,3 18,16', 'L 4,6 15,6', 'L 4,9 15,9', 'L 4,12 15,12']),
     'louvre': ('ventilation', ['R/t 1,2 18,17', 'L 4,8 15,4', 'L 4,12 15,8', 'L 4,16 15,12']),
-    'silencer': ('ventilation', _DUCT_BOX + ['R.s/l 4,7 15,8', 'R.s/l 4,11 15,12']),
+    'silencer': ('ventilation', _DUCT_BOX + ['L.s 4,8 15,8', 'L.s 4,11 15,11']),
     'ahu': ('ventilation', ['R/t 1,4 18,15', 'L 4,4 4,15', 'L 7,4 7,15', 'C/w 13,9.5 3.5']),
     'coil': ('heating', ['R/w 1,3 18,16', 'L 2,13 5,6 8,13 11,6 14,13 17,6']),
     'heatexchanger': ('heating', ['C/w 10,10 8', 'L 2,10 5,6 8,14 11,6 14,14 18,9']),
