@@ -94,6 +94,32 @@ INSTANTIATE_TEST_SUITE_P(OwnResources, Raster, testing::Values(
     RasterCase{"bitmap_512x512_reduced", "/service/bitmap_512x512.png", {160, 160}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The collection's drawings are drawn for the size in their names; its bitmaps are all square
+// (PNGs of 512x512 and 96x96, an icon file of up to 256x256, a 32x32 cursor).
+INSTANTIATE_TEST_SUITE_P(Collection, Raster, testing::Values(
+    RasterCase{"lock_16", "/misc/Lock_16x16.svg", {160, 160}},
+    RasterCase{"right_arrow_6x9", "/misc/RightArrow_6x9.svg", {108, 162}},
+    RasterCase{"drag_18", "/misc/Drag_18x18.svg", {162, 162}},
+    RasterCase{"move_poly_node_22", "/misc/MovePolyNode_22x22.svg", {176, 176}},
+    RasterCase{"signed_in_status_bar", "/misc/WispSignedInStatusBar_Win_120x16.svg", {240, 32}},
+    RasterCase{"signed_out_status_bar", "/misc/WispSignedOutStatusBar_Mac_120x16.svg", {240, 32}},
+    RasterCase{"tracker_angle_14x11", "/TrackerDialog/Angle.svg", {168, 132}},
+    RasterCase{"tracker_radius", "/TrackerDialog/Radius.svg", {160, 160}},
+    RasterCase{"bookmark_white_png", "/misc/bookmark-white.png", {160, 160}},
+    RasterCase{"bookmark_plus_png", "/misc/bookmark_plus.png", {160, 160}},
+    RasterCase{"clear_view_selections_png_enlarged", "/misc/clear-view-selections.png", {160, 160}},
+    RasterCase{"database_png", "/misc/database.png", {160, 160}},
+    RasterCase{"maximize_png", "/misc/maximize.png", {160, 160}},
+    RasterCase{"new_document_png", "/misc/new_document.png", {160, 160}},
+    RasterCase{"push_pin_png", "/misc/push-pin.png", {160, 160}},
+    RasterCase{"star_png_reduced", "/misc/star.png", {160, 160}},
+    RasterCase{"windows_icon_file_is_a_bitmap", "/misc/TARN.ICO", {160, 160}},
+    RasterCase{"cursor_file_is_a_bitmap", "/misc/CURS_ORB.CUR", {160, 160}},
+    RasterCase{"colon_in_front", ":/misc/Lock_16x16.svg", {160, 160}},
+    RasterCase{"double_slash", "/misc//Lock_16x16.svg", {160, 160}},
+    RasterCase{"dot_segment", "/misc/./Lock_16x16.svg", {160, 160}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct FailureCase {
     const char* name;
     std::string_view iconName;
@@ -129,7 +155,10 @@ INSTANTIATE_TEST_SUITE_P(Names, Failure, testing::Values(
     FailureCase{"bitmap_under_a_drawing_suffix", "/service/bitmap_named.svg"},
     FailureCase{"drawing_thinner_than_a_pixel", "/service/drawing_1x2000.svg"},
     FailureCase{"bitmap_thinner_than_a_pixel", "/service/bitmap_2000x1.png"},
-    FailureCase{"nul_inside", "/service/drawing_16x16.svg\0.svg"sv}),
+    FailureCase{"nul_inside", "/service/drawing_16x16.svg\0.svg"sv},
+    FailureCase{"collection_directory", "/misc"},
+    FailureCase{"collection_name_with_two_colons", "::/misc/Lock_16x16.svg"},
+    FailureCase{"collection_name_in_other_case", "/misc/lock_16x16.svg"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IconServiceTest, OneLeadingColonReachesTheSameEntryEitherWayRound)
@@ -337,6 +366,22 @@ TEST_F(IconServiceTest, CachedDrawingHoldsThePaintedPixels)
     ASSERT_EQ(rasterSize(icon), painted.size());
     const QImage cached = icon.pixmap(painted.size()).toImage();
     EXPECT_EQ(cached, painted.toImage());
+}
+
+TEST_F(IconServiceTest, TypicalRequestLoadsOnceAndExportsThroughTheIdentifier)
+{
+    constexpr std::string_view lock = "/misc/Lock_16x16.svg";
+    const QIcon icon = service().getQIcon(lock);
+    const Guid id = service().getImageId(lock);
+    ASSERT_FALSE(id.isNull());
+    EXPECT_EQ(rasterKey(service().getQIcon(lock)), rasterKey(icon));
+
+    const auto image = service().getTarnImageFromId(id, 32, 32, true);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->iWidth(), 32);
+    EXPECT_EQ(image->iHeight(), 32);
+    EXPECT_EQ(peer().iconCacheSize(), 1u);
+    EXPECT_EQ(peer().imageCacheSize(), 1u);
 }
 
 } // namespace

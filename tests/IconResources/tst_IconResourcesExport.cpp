@@ -453,12 +453,16 @@ TEST_P(Ratio, IsTheRasterWidthOverItsHeight)
     EXPECT_DOUBLE_EQ(service().getAspectRatio(row.iconName), row.ratio);
 }
 
-INSTANTIATE_TEST_SUITE_P(OwnResources, Ratio, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Icons, Ratio, testing::Values(
     RatioCase{"square", halfOrange, 1.0},
     RatioCase{"status_bar_drawing", "/service/drawing_120x16.svg", 7.5},
     RatioCase{"tall_drawing", "/service/drawing_6x9.svg", 108.0 / 162.0},
     RatioCase{"reduced_drawing", "/service/drawing_200x100.svg", 2.0},
-    RatioCase{"bitmap", "/service/bitmap_48x24.png", 2.0}),
+    RatioCase{"bitmap", "/service/bitmap_48x24.png", 2.0},
+    RatioCase{"collection_square", "/misc/Lock_16x16.svg", 1.0},
+    RatioCase{"collection_status_bar", "/misc/WispSignedInStatusBar_Win_120x16.svg", 7.5},
+    RatioCase{"collection_tracker_angle", "/TrackerDialog/Angle.svg", 168.0 / 132.0},
+    RatioCase{"collection_png", "/misc/star.png", 1.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Export, RatioOfAMissingNameIsThatOfTheCriticalIconsFirstSize)
