@@ -175,15 +175,15 @@ class Drawing:
     def add(self, tag, geometry, paint):
         self.elements.append(f'<{tag} {geometry} {paint}/>')
 
-    def element(self, box, spec, label=''):
+    def element(self, box, item, label=''):
         """Draws one element of the small drawing language used by the artwork tables:
         L polyline, P polygon, R rectangle, C circle, E ellipse, D path, S star,
         G gear, T text; a digit multiplies the stroke width, ~ dashes it, .x names the
         stroke colour role and /x the fill role."""
-        head, *args = spec.split(' ')
+        head, *args = item.split(' ')
         match = ELEMENT.match(head)
         if not match:
-            raise ValueError(f'bad element {spec!r}')
+            raise ValueError(f'bad element {item!r}')
         op = match['op']
         stroke = match['stroke'] or ('-' if op == 'T' else 'i')
         fill = match['fill'] or '-'
@@ -459,8 +459,8 @@ def svg_for(name, design):
     box = Box(left, oy + (canvas.height - side) // 2, side, DESIGN_GRID)
     corner = corner_size(side) if design.badge or design.tag else 0
     if design.motif:
-        for spec in MOTIFS[design.motif][1]:
-            drawing.element(box, spec, design.label)
+        for item in MOTIFS[design.motif][1]:
+            drawing.element(box, item, design.label)
     else:
         draw_initials(drawing, box, name.words, corner)
     if design.tag and corner:
@@ -504,18 +504,18 @@ def draw_tag(drawing, box, tag):
 
 
 def draw_badge(drawing, box, badge):
-    overlay, specs = BADGES[badge]
+    overlay, items = BADGES[badge]
     if overlay:
-        for spec in specs:
-            drawing.element(box, spec)
+        for item in items:
+            drawing.element(box, item)
         return
     size = corner_size(box.size)
     left, top = box.left + box.size - size, box.top + box.size - size
     drawing.add('rect', f'x="{left - 1}" y="{top - 1}" width="{size + 1}" height="{size + 1}"',
                 f'fill="{ROLE_COLOURS["w"]}"')
     inner = Box(left, top, size, BADGE_GRID)
-    for spec in specs:
-        drawing.element(inner, spec)
+    for item in items:
+        drawing.element(inner, item)
 
 
 def svg_document(canvas, elements):
