@@ -15,7 +15,7 @@ namespace {
 constexpr int margin = 16;
 constexpr int cellPadding = 6;
 constexpr int labelGap = 4;
-constexpr int smallestCellWidth = 112;
+constexpr int smallestCellWidth = 128;
 constexpr int directoryGap = 12;
 
 qsizetype rowCount(qsizetype icons)
@@ -109,7 +109,7 @@ ContactSheetWriter::Sheet ContactSheetWriter::render() const
             const QRect label = labelRect(d, i);
             const QString fileName = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
             painter.drawText(label, Qt::AlignHCenter | Qt::AlignTop,
-                             labelMetrics.elidedText(fileName, Qt::ElideMiddle, label.width()));
+                             labelMetrics.elidedText(fileName, Qt::ElideRight, label.width()));
         }
     }
     return sheet;

@@ -52,9 +52,12 @@ int GalleryProgram::writeContactSheet(const QString& file, int iconSize)
     for (const QString& name : sheet.notLoaded) {
         m_err << "did not load, shown as the critical icon: " << name << '\n';
     }
-    m_out << "Rendered " << m_collection.iconCount() << " icons at " << iconSize << " px, "
-          << sheet.notLoaded.size() << " of them not loaded, into "
-          << QFileInfo(file).absoluteFilePath() << '\n';
+    m_out << "Rendered " << m_collection.iconCount() << " icons at " << iconSize << " px into "
+          << QFileInfo(file).absoluteFilePath();
+    if (!sheet.notLoaded.isEmpty()) {
+        m_out << "; " << sheet.notLoaded.size() << " of them did not load";
+    }
+    m_out << '\n';
     return sheet.notLoaded.isEmpty() ? Success : Failure;
 }
 

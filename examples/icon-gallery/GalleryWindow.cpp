@@ -44,13 +44,11 @@ GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
     m_size->setSuffix(tr(" px"));
     m_size->setValue(32);
 
-    m_view->setModel(m_filtered);
     m_view->setViewMode(QListView::IconMode);
     m_view->setMovement(QListView::Static);
     m_view->setResizeMode(QListView::Adjust);
-    // One size for all items: otherwise the view measures, and so loads, every icon up front.
-    m_view->setUniformItemSizes(true);
-    m_view->setTextElideMode(Qt::ElideMiddle);
+    m_view->setTextElideMode(Qt::ElideRight);
+    m_view->setModel(m_filtered);
 
     auto* controls = new QHBoxLayout;
     controls->addWidget(m_filter, 1);
@@ -97,9 +95,11 @@ void GalleryWindow::showDirectory(int selectorIndex)
 
 void GalleryWindow::setIconSize(int size)
 {
+    const QSize cell(std::max(size + 24, 112), size + m_view->fontMetrics().height() + 16);
     m_view->setIconSize(QSize(size, size));
-    const int lineHeight = m_view->fontMetrics().height();
-    m_view->setGridSize(QSize(std::max(size + 24, 112), size + 2 * lineHeight + 12));
+    // A size from the model spares the view measuring, and so loading, every icon up front.
+    m_model->setItemSize(cell);
+    m_view->setGridSize(cell);
 }
 
 void GalleryWindow::showCurrentIcon()

@@ -29,10 +29,7 @@ IconCollection IconCollection::fromResources()
             directory.iconNames.append(QLatin1Char('/') + directoryName + QLatin1Char('/')
                                        + files.fileName());
         }
-        // A file listed more than once in the resource description is listed as often here.
         std::sort(directory.iconNames.begin(), directory.iconNames.end());
-        directory.iconNames.erase(std::unique(directory.iconNames.begin(), directory.iconNames.end()),
-                                  directory.iconNames.end());
         for (const QString& name : directory.iconNames) {
             collection.m_names.insert(name);
         }

@@ -14,7 +14,7 @@ class IconCollection {
 public:
     struct Directory {
         QString name;          // "misc"
-        QStringList iconNames; // "/misc/Lock_16x16.svg", sorted, each once
+        QStringList iconNames; // "/misc/Lock_16x16.svg", sorted
     };
 
     // The collection's seven top-level directories, in the order the gallery shows them.

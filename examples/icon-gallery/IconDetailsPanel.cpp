@@ -66,7 +66,7 @@ void IconDetailsPanel::showIcon(const QString& name)
     auto& icons = platform::qt::IconResources::instance();
     const std::string utf8 = name.toStdString();
     const QIcon icon = icons.getQIcon(utf8);
-    const Guid::Bytes& id = icons.getImageId(utf8).bytes();
+    const Guid id = icons.getImageId(utf8);
     // The service rasterises each icon once; its first size is that raster.
     const QSize raster = icon.availableSizes().value(0);
 
@@ -74,7 +74,7 @@ void IconDetailsPanel::showIcon(const QString& name)
     m_rasterSize->setText(tr("%1 × %2 px").arg(raster.width()).arg(raster.height()));
     m_aspectRatio->setText(QString::number(icons.getAspectRatio(utf8), 'g', 4));
     m_identifier->setText(QString::fromLatin1(
-        QByteArray(reinterpret_cast<const char*>(id.data()), id.size()).toHex()));
+        QByteArray(reinterpret_cast<const char*>(id.bytes().data()), id.bytes().size()).toHex()));
     for (qsizetype i = 0; i < m_previews.size(); ++i) {
         const int size = previewSizes.at(static_cast<std::size_t>(i));
         m_previews.at(i)->setPixmap(icon.pixmap(QSize(size, size)));

@@ -13,6 +13,14 @@ void IconListModel::setIconNames(const QStringList& names)
     endResetModel();
 }
 
+void IconListModel::setItemSize(QSize size)
+{
+    m_itemSize = size;
+    if (!m_names.isEmpty()) {
+        emit dataChanged(index(0), index(rowCount() - 1), {Qt::SizeHintRole});
+    }
+}
+
 int IconListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_names.size());
@@ -29,6 +37,8 @@ QVariant IconListModel::data(const QModelIndex& index, int role) const
         return name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
     case Qt::DecorationRole:
         return platform::qt::IconResources::instance().getQIcon(name.toStdString());
+    case Qt::SizeHintRole:
+        return m_itemSize.isValid() ? QVariant(m_itemSize) : QVariant();
     case Qt::ToolTipRole:
     case IconNameRole:
         return name;
