@@ -1,0 +1,116 @@
+#include "CommandLine.h"
+#include "QStringPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using tarn::gallery::CommandLine;
+using Action = CommandLine::Action;
+
+namespace {
+
+struct Accepted {
+    const char* name;
+    QStringList arguments;
+    Action action;
+    QString file;
+    int iconSize;
+    QString iconName;
+    QSize exportSize;
+};
+
+struct Refused {
+    const char* name;
+    QStringList arguments;
+    QString error;
+};
+
+CommandLine parse(const QStringList& arguments)
+{
+    return CommandLine::parse(QStringList{"tarn-icon-gallery"} + arguments);
+}
+
+class CommandLineAccepts : public testing::TestWithParam<Accepted> {};
+class CommandLineRefuses : public testing::TestWithParam<Refused> {};
+
+} // namespace
+
+TEST_P(CommandLineAccepts, Arguments)
+{
+    const Accepted& row = GetParam();
+    const CommandLine commandLine = parse(row.arguments);
+    ASSERT_EQ(commandLine.action(), row.action) << commandLine.error().toStdString();
+    EXPECT_EQ(commandLine.file(), row.file);
+    EXPECT_EQ(commandLine.iconSize(), row.iconSize);
+    EXPECT_EQ(commandLine.iconName(), row.iconName);
+    EXPECT_EQ(commandLine.exportSize(), row.exportSize);
+    EXPECT_EQ(commandLine.needsDisplay(), row.action == Action::Window);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CommandLineAccepts,
+    testing::Values(
+        Accepted{"NoArgumentsOpenTheWindow", {}, Action::Window, {}, 0, {}, {}},
+        Accepted{"LongHelp", {"--help"}, Action::Help, {}, 0, {}, {}},
+        Accepted{"ShortHelp", {"-h"}, Action::Help, {}, 0, {}, {}},
+        Accepted{"HelpWinsOverAMode", {"--check-map", "map.json", "--help"}, Action::Help, {}, 0, {}, {}},
+        Accepted{"ContactSheetAtTheDefaultSize", {"--contact-sheet", "sheet.png"}, Action::ContactSheet,
+                 "sheet.png", 32, {}, {}},
+        Accepted{"ContactSheetAtAGivenSize", {"--contact-sheet", "sheet.png", "--size", "48"},
+                 Action::ContactSheet, "sheet.png", 48, {}, {}},
+        Accepted{"SizeBeforeTheSheetWithEqualsSign", {"--size=8", "--contact-sheet=sheet.png"},
+                 Action::ContactSheet, "sheet.png", 8, {}, {}},
+        Accepted{"LargestSheetSize", {"--contact-sheet", "sheet.png", "--size", "256"},
+                 Action::ContactSheet, "sheet.png", 256, {}, {}},
+        Accepted{"Export", {"--export", "/misc/Lock_16x16.svg", "32x16", "lock.png"}, Action::Export,
+                 "lock.png", 0, "/misc/Lock_16x16.svg", QSize(32, 16)},
+        Accepted{"ExportWithSizeAndFileBeforeTheName",
+                 {"1x2048", "wide.png", "--export", ":/misc/star.png"}, Action::Export, "wide.png", 0,
+                 ":/misc/star.png", QSize(1, 2048)},
+        Accepted{"CheckMap", {"--check-map", "map.json"}, Action::CheckMap, "map.json", 0, {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(CommandLineRefuses, Arguments)
+{
+    const Refused& row = GetParam();
+    const CommandLine commandLine = parse(row.arguments);
+    ASSERT_EQ(commandLine.action(), Action::UsageError);
+    EXPECT_TRUE(commandLine.error().contains(row.error)) << commandLine.error().toStdString();
+    EXPECT_FALSE(commandLine.needsDisplay());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CommandLineRefuses,
+    testing::Values(
+        Refused{"UnknownOption", {"--bogus"}, "Unknown option 'bogus'"},
+        Refused{"MissingValue", {"--contact-sheet"}, "Missing value after '--contact-sheet'"},
+        Refused{"EmptyFileName", {"--check-map", ""}, "an empty file name"},
+        Refused{"TwoModes", {"--contact-sheet", "sheet.png", "--check-map", "map.json"},
+                "choose one of --contact-sheet, --export and --check-map"},
+        Refused{"ModeGivenTwice", {"--check-map", "a.json", "--check-map", "b.json"},
+                "--check-map is given more than once"},
+        Refused{"SizeWithoutSheet", {"--size", "32"}, "--size goes with --contact-sheet"},
+        Refused{"SizeNotANumber", {"--contact-sheet", "s.png", "--size", "big"}, "not \"big\""},
+        Refused{"SizeWithSign", {"--contact-sheet", "s.png", "--size", "+32"}, "not \"+32\""},
+        Refused{"SizeBelowRange", {"--contact-sheet", "s.png", "--size", "7"}, "from 8 to 256"},
+        Refused{"SizeAboveRange", {"--contact-sheet", "s.png", "--size", "257"}, "from 8 to 256"},
+        Refused{"StrayArgument", {"sheet.png"}, "unexpected argument \"sheet.png\""},
+        Refused{"StrayArgumentAfterAMode", {"--check-map", "map.json", "extra"},
+                "unexpected argument \"extra\""},
+        Refused{"ExportWithoutSize", {"--export", "/misc/star.png", "star.png"},
+                "--export needs NAME WIDTHxHEIGHT FILE.png"},
+        Refused{"ExportWithExtraArgument", {"--export", "/misc/star.png", "32x32", "a.png", "b.png"},
+                "--export needs NAME WIDTHxHEIGHT FILE.png"},
+        Refused{"ExportSizeWithoutHeight", {"--export", "n", "32x", "a.png"}, "\"32x\" is not WIDTHxHEIGHT"},
+        Refused{"ExportSizeWithoutWidth", {"--export", "n", "x16", "a.png"}, "\"x16\" is not WIDTHxHEIGHT"},
+        Refused{"ExportSizeInWords", {"--export", "n", "32by16", "a.png"}, "\"32by16\" is not WIDTHxHEIGHT"},
+        Refused{"ExportSizeOfThreeSides", {"--export", "n", "32x16x2", "a.png"},
+                "\"32x16x2\" is not WIDTHxHEIGHT"},
+        Refused{"ExportSizeZero", {"--export", "n", "0x16", "a.png"}, "\"0x16\" is not WIDTHxHEIGHT"},
+        Refused{"ExportSizeNegative", {"--export", "n", "32x-16", "a.png"}, "\"32x-16\" is not WIDTHxHEIGHT"},
+        Refused{"ExportSizeWithSpaces", {"--export", "n", "32 x 16", "a.png"},
+                "\"32 x 16\" is not WIDTHxHEIGHT"},
+        Refused{"ExportSizeBeyondInt", {"--export", "n", "9999999999x16", "a.png"},
+                "\"9999999999x16\" is not WIDTHxHEIGHT"}),
+    [](const auto& info) { return std::string(info.param.name); });

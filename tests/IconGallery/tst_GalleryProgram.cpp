@@ -1,0 +1,294 @@
+#include "ContactSheetWriter.h"
+#include "IconCollection.h"
+#include "QStringPrinter.h"
+
+#include "Platform/Qt/IconResources/IconResources.h"
+#include "Resource/Image/Image.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+using tarn::gallery::ContactSheetWriter;
+using tarn::gallery::IconCollection;
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the built program as a user would, headless.
+ProgramRun runGallery(const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.start(TARN_ICON_GALLERY, arguments);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {
+        return {-1, {}, process.errorString()};
+    }
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString mapPath(const QString& fileName)
+{
+    return QStringLiteral(TARN_NAME_MAPS "/") + fileName;
+}
+
+bool allPixelsAre(const QImage& image, const QRect& area, QRgb colour)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixel(x, y) != colour) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool allTransparent(const QImage& image, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// What the service exports in this process, as ARGB32 pixels.
+QImage serviceImage(const QString& name, int width, int height)
+{
+    const auto image = tarn::platform::qt::IconResources::instance().getTarnImage(
+        name.toStdString(), width, height, false);
+    std::vector<std::uint8_t> pixels;
+    if (!image || !image->implementation() || !image->implementation()->boPixelRawDataGet(pixels)) {
+        return {};
+    }
+    QImage result(width, height, QImage::Format_ARGB32);
+    std::memcpy(result.bits(), pixels.data(), pixels.size());
+    return result;
+}
+
+class GalleryProgram : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_directory.isValid()); }
+    QString outputPath(const QString& fileName) const { return m_directory.filePath(fileName); }
+
+private:
+    QTemporaryDir m_directory;
+};
+
+struct SheetRow {
+    const char* name;
+    QStringList sizeArguments;
+    int iconSize;
+};
+
+struct ExportRow {
+    const char* name;
+    QString iconName;
+    QSize size;
+    // Where the icon lies; the rest of the image must be fully transparent.
+    QRect iconArea;
+};
+
+struct FailingExportRow {
+    const char* name;
+    QStringList arguments; // {NAME, WIDTHxHEIGHT}; the output file is added
+    int exitCode;
+    QString error;
+};
+
+struct MapRow {
+    const char* name;
+    QString mapFile;
+    int exitCode;
+    // Every line of standard output; "MAP" stands for the path of the map.
+    QStringList outLines;
+    QString error;
+};
+
+} // namespace
+
+TEST_F(GalleryProgram, ContactSheetShowsEveryIconAndItsNameUnderItsDirectory)
+{
+    const SheetRow rows[] = {
+        {"default size", {}, 32},
+        {"larger than the narrowest cell", {"--size", "128"}, 128},
+    };
+    const IconCollection collection = IconCollection::fromResources();
+    for (const SheetRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString file = outputPath("sheet.png");
+        const ProgramRun run = runGallery(QStringList{"--contact-sheet", file} + row.sizeArguments);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, QStringLiteral("Rendered 1065 icons at %1 px into %2\n")
+                               .arg(row.iconSize)
+                               .arg(QFileInfo(file).absoluteFilePath()));
+
+        const QImage sheet(file);
+        const ContactSheetWriter layout(collection, row.iconSize);
+        ASSERT_EQ(sheet.size(), layout.sheetSize());
+        const QRect bounds = sheet.rect();
+        const QRgb background = sheet.pixel(0, 0);
+        int lastBottom = -1;
+        for (std::size_t d = 0; d < collection.directories().size(); ++d) {
+            const IconCollection::Directory& directory = collection.directories()[d];
+            SCOPED_TRACE(directory.name.toStdString());
+            const QRect heading = layout.headingRect(d);
+            EXPECT_GT(heading.top(), lastBottom);
+            EXPECT_TRUE(bounds.contains(heading));
+            EXPECT_FALSE(allPixelsAre(sheet, heading, background));
+            for (qsizetype i = 0; i < directory.iconNames.size(); ++i) {
+                const QRect icon = layout.iconRect(d, i);
+                const QRect label = layout.labelRect(d, i);
+                ASSERT_TRUE(bounds.contains(icon) && bounds.contains(label)) << i;
+                ASSERT_GT(icon.top(), heading.bottom()) << i;
+                ASSERT_GT(label.top(), icon.bottom()) << i;
+                if (i > 0) {
+                    ASSERT_FALSE(icon.intersects(layout.iconRect(d, i - 1))) << i;
+                    ASSERT_FALSE(label.intersects(layout.labelRect(d, i - 1))) << i;
+                }
+                EXPECT_FALSE(allPixelsAre(sheet, icon, background)) << directory.iconNames.at(i).toStdString();
+                EXPECT_FALSE(allPixelsAre(sheet, label, background)) << directory.iconNames.at(i).toStdString();
+                lastBottom = std::max(lastBottom, label.bottom());
+            }
+        }
+    }
+}
+
+TEST_F(GalleryProgram, ContactSheetIntoAFolderThatDoesNotExistFails)
+{
+    const QString file = outputPath("no-such-folder/sheet.png");
+    const ProgramRun run = runGallery({"--contact-sheet", file, "--size", "8"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("cannot write " + file)) << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+TEST_F(GalleryProgram, ExportWritesWhatTheServiceGivesThroughImage)
+{
+    const ExportRow rows[] = {
+        {"square drawing on a wide canvas", "/misc/Lock_16x16.svg", QSize(32, 16), QRect(0, 0, 16, 16)},
+        {"the same, named as a resource path", ":/misc/Lock_16x16.svg", QSize(32, 16), QRect(0, 0, 16, 16)},
+        {"square bitmap at its own proportions", "/misc/star.png", QSize(48, 48), QRect(0, 0, 48, 48)},
+        {"wide drawing on a square canvas", "/misc/WispSignedInStatusBar_Win_120x16.svg", QSize(30, 30),
+         QRect(0, 0, 30, 4)},
+    };
+    for (const ExportRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString file = outputPath("export.png");
+        const QString sizeText = QStringLiteral("%1x%2").arg(row.size.width()).arg(row.size.height());
+        const ProgramRun run = runGallery({"--export", row.iconName, sizeText, file});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, QStringLiteral("Exported %1 at %2 into %3\n")
+                               .arg(row.iconName, sizeText, QFileInfo(file).absoluteFilePath()));
+
+        const QImage exported = QImage(file).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(exported.size(), row.size);
+        EXPECT_FALSE(allTransparent(exported, row.iconArea));
+        const QRect right(row.iconArea.right() + 1, 0, row.size.width() - row.iconArea.width(), row.size.height());
+        const QRect below(0, row.iconArea.bottom() + 1, row.size.width(), row.size.height() - row.iconArea.height());
+        EXPECT_TRUE(right.isEmpty() || allTransparent(exported, right));
+        EXPECT_TRUE(below.isEmpty() || allTransparent(exported, below));
+        // Unpremultiplied ARGB survives the PNG unchanged, so any change is the program's.
+        EXPECT_EQ(exported, serviceImage(row.iconName, row.size.width(), row.size.height()));
+    }
+}
+
+TEST_F(GalleryProgram, ExportRefusesWhatItCannotExport)
+{
+    const FailingExportRow rows[] = {
+        {"name not in the collection", {"/misc/NoSuchIcon_16x16.svg", "32x16"}, 1,
+         "\"/misc/NoSuchIcon_16x16.svg\" is not an icon of the collection"},
+        {"directory", {"/misc", "32x16"}, 1, "\"/misc\" is not an icon of the collection"},
+        {"letter case differs", {"/misc/lock_16x16.svg", "32x16"}, 1,
+         "\"/misc/lock_16x16.svg\" is not an icon of the collection"},
+        {"malformed size", {"/misc/Lock_16x16.svg", "32*16"}, 2, "\"32*16\" is not WIDTHxHEIGHT"},
+    };
+    for (const FailingExportRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString file = outputPath("export.png");
+        const ProgramRun run = runGallery(QStringList{"--export"} + row.arguments + QStringList{file});
+        EXPECT_EQ(run.exitCode, row.exitCode);
+        EXPECT_TRUE(run.err.contains(row.error)) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(file));
+    }
+}
+
+TEST_F(GalleryProgram, CheckMapReportsEntriesThatDoNotResolve)
+{
+    const MapRow rows[] = {
+        {"all resolve", "all-resolve.json", 0, {"MAP: 5 entries, 5 resolve, 0 missing"}, {}},
+        {"empty object", "empty-object.json", 0, {"MAP: 0 entries, 0 resolve, 0 missing"}, {}},
+        {"one missing resource", "one-missing.json", 1,
+         {R"(missing: "Gone" -> "/misc/Gone_16x16.svg")", "MAP: 2 entries, 1 resolve, 1 missing"}, {}},
+        {"names that only look like icons", "near-misses.json", 1,
+         {R"(missing: "Case" -> "/misc/lock_16x16.svg")", R"(missing: "Directory" -> "/misc")",
+          R"(missing: "Empty" -> "")",
+          R"(missing: "Qt resource" -> "/qt-project.org/styles/commonstyle/images/up-16.png")",
+          R"(missing: "Two colons" -> "::/misc/Lock_16x16.svg")", "MAP: 5 entries, 0 resolve, 5 missing"},
+         {}},
+        {"malformed JSON", "malformed.json", 2, {"MAP: no entries checked"},
+         "MAP: not valid JSON: [json.exception.parse_error.101]"},
+        {"top level is not an object", "top-level-array.json", 2, {"MAP: no entries checked"},
+         "MAP: not a name map (an object of strings): [json.exception.type_error.302] type must be "
+         "object, but is array"},
+        {"value is not a string", "number-value.json", 2, {"MAP: no entries checked"},
+         "[json.exception.type_error.302] type must be string, but is number"},
+        {"missing file", "no-such-map.json", 2, {"MAP: no entries checked"},
+         "MAP: cannot read the name map: no such file"},
+        {"folder", ".", 2, {"MAP: no entries checked"}, "MAP: cannot read the name map: not a file"},
+    };
+    for (const MapRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString map = mapPath(row.mapFile);
+        const ProgramRun run = runGallery({"--check-map", map});
+        EXPECT_EQ(run.exitCode, row.exitCode) << run.err.toStdString();
+        QStringList expectedLines;
+        for (const QString& line : row.outLines) {
+            expectedLines.append(QString(line).replace("MAP", map));
+        }
+        EXPECT_EQ(run.out.split('\n', Qt::SkipEmptyParts), expectedLines) << run.out.toStdString();
+        if (row.error.isEmpty()) {
+            EXPECT_FALSE(run.err.contains(map)) << run.err.toStdString();
+        } else {
+            EXPECT_TRUE(run.err.contains(QString(row.error).replace("MAP", map))) << run.err.toStdString();
+        }
+    }
+}
+
+TEST_F(GalleryProgram, HelpAndUsage)
+{
+    const ProgramRun help = runGallery({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* text : {"--contact-sheet <FILE.png>", "--size <N>", "--export <NAME>",
+                             "--check-map <MAP.json>", "leading ':'"}) {
+        EXPECT_TRUE(help.out.contains(text)) << text;
+    }
+
+    const ProgramRun unknown = runGallery({"--bogus"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.out.isEmpty());
+    EXPECT_TRUE(unknown.err.contains("tarn-icon-gallery: Unknown option 'bogus'.\nUsage: tarn-icon-gallery"))
+        << unknown.err.toStdString();
+}
