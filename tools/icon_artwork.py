@@ -527,6 +527,7 @@ BADGES = {
 MOTIF_KEYWORDS = [
     ('labelpage', 'pdf|dwg|dxf|dwf|xml|ifc|cfi|exe|sys|3d s|bcf'),
     ('hatch', 'hatch'),
+    ('check', 'check mark|checkmark'),
     ('bold', 'bold'),
     ('italic', 'italic'),
     ('underline', 'underline'),
@@ -565,8 +566,8 @@ MOTIF_KEYWORDS = [
     ('left', '=left'),
     ('right', '=right'),
     ('north', 'north'),
-    ('rotateccw', 'counter clockwise'),
-    ('rotate', 'rotate|rotation|spin|clockwise'),
+    ('rotateccw', 'rotate counter clockwise|counter clockwise'),
+    ('rotate', 'rotate clockwise|rotate|rotation|spin|clockwise'),
     ('mirror', 'mirror'),
     ('scale', 'scale|resize'),
     ('wireframe', 'wireframe'),
