@@ -49,28 +49,27 @@ QString mapPath(const QString& fileName)
     return QStringLiteral(TARN_NAME_MAPS "/") + fileName;
 }
 
-bool allPixelsAre(const QImage& image, const QRect& area, QRgb colour)
+template <class Predicate>
+bool anyPixel(const QImage& image, const QRect& area, Predicate predicate)
 {
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
-            if (image.pixel(x, y) != colour) {
-                return false;
+            if (predicate(image.pixel(x, y))) {
+                return true;
             }
         }
     }
-    return true;
+    return false;
+}
+
+bool allPixelsAre(const QImage& image, const QRect& area, QRgb colour)
+{
+    return !anyPixel(image, area, [colour](QRgb pixel) { return pixel != colour; });
 }
 
 bool allTransparent(const QImage& image, const QRect& area)
 {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (qAlpha(image.pixel(x, y)) != 0) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return !anyPixel(image, area, [](QRgb pixel) { return qAlpha(pixel) != 0; });
 }
 
 // What the service exports in this process, as ARGB32 pixels.
