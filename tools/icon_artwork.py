@@ -779,7 +779,7 @@ MOTIF_KEYWORDS = [
     ('tree', 'tree|top node'),
     ('list', 'list|lists'),
     ('form', 'properties|details|settings form'),
-    ('user', 'user|users|person|admin'),
+    ('user', 'user|users|person|admin|wisp'),
     ('continue', 'continue'),
     ('crosshair', 'centre|center|target'),
     ('selectall', 'select all'),
@@ -794,7 +794,7 @@ MOTIF_KEYWORDS = [
 
 BADGE_KEYWORDS = [
     ('strike', "don|dont|off|hide|not|invalid|inactive|in active|disable|cancel|without"),
-    ('cross', 'delete|remove|close|purge|terminate|clear'),
+    ('cross', 'delete|remove|close|purge|terminate|clear|signed out'),
     ('plus', 'add|new|insert|create|plus|increase|extra'),
     ('minus', 'decrease|reduce'),
     ('check', 'ok|accept|check|confirmation|verify|apply|synced|signed in'),
