@@ -121,6 +121,24 @@ DeclaredCanvas declaredCanvasOf(const QString& path)
     return {size, origin, !viewBoxOnly().contains(path), pixelUnit().contains(path) ? "px" : ""};
 }
 
+QByteArray contentOf(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool hasPaint(const QImage& image, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 std::string listed(const QStringList& names)
 {
     return names.join('\n').toStdString();

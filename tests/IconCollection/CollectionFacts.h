@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+#include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -29,6 +32,12 @@ struct DeclaredCanvas {
 
 // Worked out from the file name and the listed exceptions, not from the file.
 DeclaredCanvas declaredCanvasOf(const QString& path);
+
+// The bytes of a file, a resource when fileName starts with ':'; empty if unreadable.
+QByteArray contentOf(const QString& fileName);
+
+// Whether any pixel of area is not fully transparent.
+bool hasPaint(const QImage& image, const QRect& area);
 
 // For failure messages: one name a line.
 std::string listed(const QStringList& names);

@@ -1,4 +1,5 @@
-#include <QFile>
+#include "CollectionFacts.h"
+
 #include <QImage>
 #include <QImageReader>
 #include <QtEndian>
@@ -12,8 +13,7 @@ namespace {
 
 QByteArray resourceBytes(const char* path)
 {
-    QFile file(QString::fromUtf8(":") + QString::fromUtf8(path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return tarn::test::contentOf(QString::fromUtf8(":") + QString::fromUtf8(path));
 }
 
 std::uint32_t bigEndian32(const QByteArray& bytes, int offset)

@@ -1,7 +1,6 @@
 #include "CollectionFacts.h"
 
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QResource>
@@ -12,6 +11,7 @@
 
 using tarn::test::cataloguePaths;
 using tarn::test::collectionDirectories;
+using tarn::test::contentOf;
 using tarn::test::listed;
 using tarn::test::sourceFileOf;
 
@@ -20,12 +20,6 @@ namespace {
 QString directoryOf(const QString& path)
 {
     return path.section('/', 1, 1);
-}
-
-QByteArray contentOf(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace

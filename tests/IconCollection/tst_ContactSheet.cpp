@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 
 using tarn::test::cataloguePaths;
+using tarn::test::hasPaint;
 using tarn::test::listed;
 
 namespace {
@@ -33,18 +33,6 @@ void drawIcon(QPainter& painter, const QString& path, const QRect& area)
         const QImage image = reader.read().scaled(area.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
         painter.drawImage(area.center() - image.rect().center(), image);
     }
-}
-
-bool hasPaint(const QImage& image, const QRect& area)
-{
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (qAlpha(image.pixel(x, y)) != 0) {
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 } // namespace

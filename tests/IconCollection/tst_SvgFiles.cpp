@@ -1,9 +1,7 @@
 #include "CollectionFacts.h"
 
-#include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QSet>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
@@ -11,6 +9,8 @@
 #include <gtest/gtest.h>
 
 using tarn::test::cataloguePaths;
+using tarn::test::contentOf;
+using tarn::test::hasPaint;
 using tarn::test::declaredCanvasOf;
 using tarn::test::listed;
 
@@ -25,12 +25,6 @@ QStringList svgPaths()
         }
     }
     return paths;
-}
-
-QByteArray resourceBytes(const QString& path)
-{
-    QFile file(':' + path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Collects what Qt's SVG module says while a file loads: anything it says is a drawing
@@ -55,18 +49,6 @@ private:
     static inline QStringList messages;
     QtMessageHandler previous;
 };
-
-bool hasPaint(const QImage& image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) != 0) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
 
 } // namespace
 
@@ -94,7 +76,7 @@ TEST(SvgFiles, DeclareTheCanvasInTheRootElementsAttributes)
     int withoutSize = 0;
     for (const QString& path : svgPaths()) {
         const auto canvas = declaredCanvasOf(path);
-        QXmlStreamReader reader(resourceBytes(path));
+        QXmlStreamReader reader(contentOf(':' + path));
         reader.readNextStartElement();
         const auto attributes = reader.attributes();
         const QString viewBox = QStringLiteral("%1 %2 %3 %4").arg(canvas.origin.x()).arg(canvas.origin.y())
@@ -121,7 +103,7 @@ TEST(SvgFiles, UsePlainAsciiAndBasicShapesOnly)
     const QSet<QString> shapes{"svg", "g", "path", "rect", "circle", "ellipse", "line", "polyline", "polygon"};
     QStringList wrong;
     for (const QString& path : svgPaths()) {
-        const QByteArray bytes = resourceBytes(path);
+        const QByteArray bytes = contentOf(':' + path);
         const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return c > 0 && c < 0x7f; });
         QXmlStreamReader reader(bytes);
         QStringList problems;
@@ -150,7 +132,7 @@ TEST(SvgFiles, StartWithTheSvgElementAndAFewWithAnXmlDeclaration)
     int declared = 0;
     QStringList wrong;
     for (const QString& path : svgPaths()) {
-        const QByteArray bytes = resourceBytes(path);
+        const QByteArray bytes = contentOf(':' + path);
         if (bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ")) {
             ++declared;
         } else if (!bytes.startsWith("<svg ")) {
@@ -171,5 +153,5 @@ TEST(SvgFiles, DrawMovePolyNodeInsideItsViewBoxThatStartsBelowTheOrigin)
     QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
-    EXPECT_TRUE(hasPaint(image));
+    EXPECT_TRUE(hasPaint(image, image.rect()));
 }
