@@ -289,6 +289,14 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Refusal, testing::Values(
     RefusalCase{"square_overflowing_int", 46341, 46341, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Export, RequestThinnerThanTheIconsProportionsGivesNothing)
+{
+    // The 240x32 raster fitted into a width of 3 keeps no row at all, so the icon has no pixmap.
+    EXPECT_FALSE(service().getTarnImage("/service/drawing_120x16.svg", 3, 870, true));
+    EXPECT_EQ(peer().imageCacheSize(), 0u);
+    EXPECT_TRUE(service().getTarnImage("/service/drawing_120x16.svg", 8, 870, true));
+}
+
 TEST_F(Export, CachedImagesAreCopiesIndependentOfEachOtherAndOfTheCache)
 {
     const auto first = service().getTarnImage(halfOrange, 32, 32, true);
