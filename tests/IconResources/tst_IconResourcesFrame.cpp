@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -57,9 +58,16 @@ INSTANTIATE_TEST_SUITE_P(Names, ExistsIcon, testing::Values(
     ExistsCase{"colon_is_not_dropped", ":/tarn-test/frame.svg", false},
     ExistsCase{"missing", "/tarn-test/missing.svg", false},
     ExistsCase{"case_matters", "/tarn-test/FRAME.svg", false},
-    ExistsCase{"empty_is_the_root", "", true},
-    ExistsCase{"never_on_disk", "/tmp", false}),
+    ExistsCase{"empty_is_the_root", "", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IconResourcesFrame, ExistsIconNeverLooksOnDisk)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray onDisk = folder.path().toUtf8();
+    EXPECT_FALSE(IconResources::instance().existsIcon(std::string_view(onDisk.constData(), static_cast<std::size_t>(onDisk.size()))));
+}
 
 TEST_F(IconResourcesFrame, BlankIconIsTransparentAndSharesOnePixmapPerService)
 {
