@@ -1,0 +1,22 @@
+#pragma once
+
+#include "AlignedBytes.h"
+
+#include <QIcon>
+#include <QString>
+
+namespace tarn::bench {
+
+// What the service does, done with bare Qt and nothing around it: the floors of the benchmarks
+// and of the memory probe.
+
+// The icon at `path` rasterised as the service rasterises it: a drawing rendered into a
+// transparent pixmap fitted into the smallest whole multiple of its default width not below
+// 160 px, a bitmap scaled smoothly into 160 x 160.
+QIcon renderPlain(const QString& path);
+
+// The icon as width x height ARGB32 pixels: its pixmap at that size, padded at the bottom and
+// right with transparency when the icon gives a smaller one, converted and copied in one block.
+AlignedBytes exportPlain(const QIcon& icon, int width, int height);
+
+} // namespace tarn::bench

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Platform/Qt/IconResources/IconResources.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarn::bench {
+
+// Keeps track of which icons the service holds. Benchmarks run in random order, so each asks
+// for the state it needs; the service is reset and filled only when that state changes.
+class ServiceFill {
+public:
+    // The service holding the icons of exactly `names`.
+    platform::qt::IconResources& holding(const std::vector<std::string>& names);
+    // Records that the service holds `names`, loaded by the caller.
+    void assumeHolding(const std::vector<std::string>& names);
+    // Records that the service was reset behind this object's back.
+    void forget();
+
+private:
+    // Empty while unknown.
+    std::optional<std::vector<std::string>> held;
+};
+
+} // namespace tarn::bench
