@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Prints the benchmark table of one run: `report.py <results directory>`.
+
+The directory holds bench.json (tarn-bench's JSON output), memory-service.json and
+memory-plain.json (tarn-bench-memory) and dlopen.json (tarn-bench-dlopen). tarn-bench names each
+row's pair of benchmarks, its target and its label in the run's context; a row's ratio is the
+median CPU time of the service over that of its floor.
+"""
+
+import json
+import sys
+from pathlib import Path
+
+NANOSECONDS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
+
+
+def load(path):
+    return json.loads(path.read_text())
+
+
+def cpu_times(bench):
+    """CPU time in ns of each benchmark: the median over its repetitions, or its one run."""
+    times = {}
+    for run in bench["benchmarks"]:
+        if run["run_type"] == "aggregate" and run["aggregate_name"] != "median":
+            continue
+        if run["run_type"] == "aggregate" or run["run_name"] not in times:
+            times[run["run_name"]] = run["cpu_time"] * NANOSECONDS[run["time_unit"]]
+    return times
+
+
+def duration(ns):
+    for unit, scale in (("s", 1e9), ("ms", 1e6), ("µs", 1e3)):
+        if ns >= scale:
+            return f"{ns / scale:.3g} {unit}"
+    return f"{ns:.3g} ns"
+
+
+def kib(count):
+    return f"{count / 1024:.1f} KiB"
+
+
+def verdict(ratio, target):
+    """The target as shown and whether the ratio meets it."""
+    if target.startswith("<="):
+        limit = float(target[2:])
+        return f"<= {limit:g}x", "yes" if ratio <= limit else "**no**"
+    if target == "speed-up":
+        return "speed-up", f"{1 / ratio:.0f}x faster"
+    return "-", ""
+
+
+def row(label, service, floor, ratio, target):
+    shown, met = verdict(ratio, target)
+    return f"| {label} | {service} | {floor} | {ratio:.2f}x | {shown} | {met} |"
+
+
+def table(results):
+    bench = load(results / "bench.json")
+    times = cpu_times(bench)
+    context = bench["context"]
+    lines = ["| Operation | Service | Floor | Ratio | Target | Met |",
+             "|---|---|---|---|---|---|"]
+
+    for key in sorted(k for k in context if k.startswith("row.")):
+        subject, floor, target, label = context[key].split("|", 3)
+        if subject in times and floor in times:
+            lines.append(row(label, duration(times[subject]), duration(times[floor]),
+                             times[subject] / times[floor], target))
+
+    for mode, label, target in (
+            ("service", "resident memory per icon, whole collection loaded, vs its raster bytes",
+             "<=1.05"),
+            ("plain", "the same for bare QPainter renders kept as painted", "-")):
+        memory = load(results / f"memory-{mode}.json")
+        icons = memory["icons"]
+        lines.append(row(f"{label} ({icons} icons)", kib(memory["resident_bytes"] / icons),
+                         kib(memory["raster_bytes"] / icons),
+                         memory["resident_bytes"] / memory["raster_bytes"], target))
+
+    loads = load(results / "dlopen.json")
+    note = "" if loads["unloads"] else "; dlclose did not unload it"
+    lines.append(f"| dlopen of the library to the first existing path, median of "
+                 f"{loads['loads']} (first {duration(loads['first_us'] * 1e3)}{note}) | "
+                 f"{duration(loads['median_us'] * 1e3)} | | | - | |")
+
+    repetitions = max((run.get("repetitions", 1) for run in bench["benchmarks"]), default=1)
+    runs = (f"Medians of CPU time over {repetitions} repetitions" if repetitions > 1
+            else "One short run of each benchmark, which shows that it runs and no more")
+    lines += ["", f"{runs}; {context['icons']} icons, Qt {context['qt']}, "
+                  f"{context['num_cpus']} CPUs."]
+    return "\n".join(lines)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    print(table(Path(sys.argv[1])))
+
+
+if __name__ == "__main__":
+    main()
