@@ -368,6 +368,24 @@ TEST_F(IconServiceTest, CachedDrawingHoldsThePaintedPixels)
     EXPECT_EQ(cached, painted.toImage());
 }
 
+// Bitmaps are read past QPixmap's file cache; the raster must still be what QPixmap(path) gives.
+TEST_F(IconServiceTest, CachedBitmapsHoldWhatQPixmapReads)
+{
+    for (const char* name : {"/service/bitmap_48x24.png", "/misc/database.png", "/misc/star.png",
+                             "/misc/TARN.ICO", "/misc/CURS_ORB.CUR"}) {
+        SCOPED_TRACE(name);
+        const QPixmap source(QLatin1Char(':') + QLatin1String(name), nullptr, Qt::AutoColor);
+        ASSERT_FALSE(source.isNull());
+        const QSize size = source.size().scaled(QSize(160, 160), Qt::KeepAspectRatio);
+        const QImage expected =
+            source.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage();
+
+        const QIcon icon = service().getQIcon(name);
+        ASSERT_EQ(rasterSize(icon), expected.size());
+        EXPECT_EQ(icon.pixmap(expected.size()).toImage(), expected);
+    }
+}
+
 TEST_F(IconServiceTest, TypicalRequestLoadsOnceAndExportsThroughTheIdentifier)
 {
     constexpr std::string_view lock = "/misc/Lock_16x16.svg";

@@ -161,6 +161,7 @@ TEST(PixelBuffer, NewBitmapIsTransparentAndTakesOnlyExactByteCounts)
     Image image;
     ASSERT_TRUE(image.boCreateBitmap(3, 2));
     EXPECT_EQ(pixelsOf(image), std::vector<std::uint8_t>(24, 0));
+    EXPECT_EQ(pixelsOf(*image.pClone()), std::vector<std::uint8_t>(24, 0));
 
     std::vector<std::uint8_t> shortBy4 = ramp(20);
     std::vector<std::uint8_t> exact = ramp(24);

@@ -28,10 +28,10 @@ bool PixelBuffer::boCreateBitmap(int width, int height)
     if (!block) {
         return false;
     }
-    std::memset(block, 0, bytes);
     m_pixels.reset(block);
     m_width = width;
     m_height = height;
+    m_pixelsSet = false;
     return true;
 }
 
@@ -41,6 +41,7 @@ bool PixelBuffer::boPixelRawDataSet(std::vector<std::uint8_t>& pixels)
         return false;
     }
     std::memcpy(m_pixels.get(), pixels.data(), pixels.size());
+    m_pixelsSet = true;
     return true;
 }
 
@@ -55,6 +56,10 @@ std::unique_ptr<ImageInterface> PixelBuffer::pCopy(int left, int top, int width,
     if (!copy->boCreateBitmap(width, height)) {
         return {};
     }
+    if (!m_pixelsSet) {
+        return copy;
+    }
+    copy->m_pixelsSet = true;
     const std::size_t sourceStride = static_cast<std::size_t>(m_width) * 4;
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     const std::uint8_t* source = m_pixels.get() + static_cast<std::size_t>(top) * sourceStride
@@ -75,7 +80,11 @@ bool PixelBuffer::boPixelRawDataGet(std::vector<std::uint8_t>& pixels) const
     if (!m_pixels) {
         return false;
     }
-    pixels.assign(m_pixels.get(), m_pixels.get() + byteCount());
+    if (m_pixelsSet) {
+        pixels.assign(m_pixels.get(), m_pixels.get() + byteCount());
+    } else {
+        pixels.assign(byteCount(), 0);
+    }
     return true;
 }
 

@@ -34,6 +34,9 @@ private:
     int m_width = 0;
     int m_height = 0;
     std::unique_ptr<std::uint8_t[], AlignedDelete> m_pixels;
+    // A new bitmap reads as transparent without being cleared first: nearly every bitmap is
+    // filled at once, and clearing it would write all its bytes one more time.
+    bool m_pixelsSet = false;
 };
 
 } // namespace tarn

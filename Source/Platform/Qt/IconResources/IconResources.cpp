@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QList>
 #include <QPainter>
 #include <QRectF>
@@ -13,7 +14,9 @@
 #include <QString>
 #include <QStyle>
 #include <QSvgRenderer>
+#include <QVarLengthArray>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -23,9 +26,14 @@
 namespace tarn::platform::qt {
 namespace {
 
+// ':' + name decoded once: prefixing the decoded name would allocate a second string on
+// every existence test and every cache miss.
 QString resourcePath(std::string_view name)
 {
-    return QLatin1Char(':') + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    QVarLengthArray<char, 256> utf8(static_cast<qsizetype>(name.size()) + 1);
+    utf8[0] = ':';
+    std::copy(name.begin(), name.end(), utf8.begin() + 1);
+    return QString::fromUtf8(utf8.constData(), utf8.size());
 }
 
 // The side of the square a drawing is fitted into: a whole multiple of a narrow drawing's width,
@@ -67,7 +75,9 @@ QIcon renderDrawing(const QString& path)
 
 QIcon scaleBitmap(const QString& path)
 {
-    const QPixmap source(path, nullptr, Qt::AutoColor);
+    // What QPixmap(path, nullptr, Qt::AutoColor) reads, without its entry in Qt's pixmap cache:
+    // the service keeps the scaled raster, and the cache would hold every full-size source too.
+    const QPixmap source = QPixmap::fromImage(QImageReader(path).read(), Qt::AutoColor);
     if (source.isNull()) {
         return {};
     }
@@ -99,14 +109,18 @@ std::unique_ptr<Image> imageFromQImage(const QImage& image)
     if (image.isNull()) {
         return {};
     }
+    const auto byteCount = static_cast<std::size_t>(image.height())
+                           * static_cast<std::size_t>(image.width()) * 4;
+    // Allocated before the converted image, so that the copy's destination does not land a few
+    // bytes past its source modulo 4 KiB, where memcpy runs many times slower.
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(byteCount);
     const QImage converted = image.convertToFormat(QImage::Format_ARGB32, Qt::AutoColor);
     if (converted.isNull()) {
         return {};
     }
     // ARGB32 rows are exactly width x 4 bytes, so all rows are one block.
-    const auto byteCount = static_cast<std::size_t>(image.height())
-                           * static_cast<std::size_t>(image.width()) * 4;
-    std::vector<std::uint8_t> pixels(converted.constBits(), converted.constBits() + byteCount);
+    pixels.assign(converted.constBits(), converted.constBits() + byteCount);
     auto result = std::make_unique<Image>();
     if (!result->boCreateBitmap(image.width(), image.height())) {
         return {};
