@@ -1,6 +1,6 @@
 #include "NameMapChecker.h"
 
-#include "Base/Assert/Assert.h"
+#include "Base/Assert/ScopedHandler.h"
 #include "Platform/Qt/IconResources/IconNameMapper.h"
 
 #include <QFile>
@@ -22,32 +22,22 @@ constexpr std::string_view initFunction = "tarn::platform::qt::IconNameMapper::i
 class ParseReportCatcher {
 public:
     ParseReportCatcher()
-        : m_previous(assert::Assert::setHandler([this](const assert::AssertInfo& info) {
+        : m_scope([this](const assert::AssertInfo& info) {
             const auto lineFeed = info.message.find('\n');
             if (info.function == initFunction && lineFeed != std::string_view::npos) {
                 m_parseError = QString::fromUtf8(info.message.substr(lineFeed + 1));
-            } else if (m_previous) {
-                m_previous(info);
+            } else if (m_scope.previous()) {
+                m_scope.previous()(info);
             }
-        }))
-        , m_wasEnabled(assert::Assert::isEnabled())
+        })
     {
-        assert::Assert::setEnabled(true);
     }
-    ~ParseReportCatcher()
-    {
-        assert::Assert::setEnabled(m_wasEnabled);
-        assert::Assert::setHandler(m_previous);
-    }
-    ParseReportCatcher(const ParseReportCatcher&) = delete;
-    ParseReportCatcher& operator=(const ParseReportCatcher&) = delete;
 
     const std::optional<QString>& parseError() const { return m_parseError; }
 
 private:
-    assert::Assert::Handler m_previous;
-    bool m_wasEnabled;
     std::optional<QString> m_parseError;
+    assert::ScopedHandler m_scope;
 };
 
 // init gives an empty table, silently, for a file it cannot open.

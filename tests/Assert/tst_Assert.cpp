@@ -1,11 +1,15 @@
 #include "AssertRecorder.h"
 
 #include "Base/Assert/Assert.h"
+#include "Base/Assert/ScopedHandler.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using tarn::assert::Assert;
 using tarn::assert::AssertInfo;
+using tarn::assert::ScopedHandler;
 using tarn::test::AssertRecorder;
 
 TEST(Assert, IsEnabledByDefault)
@@ -13,11 +17,11 @@ TEST(Assert, IsEnabledByDefault)
     EXPECT_TRUE(Assert::isEnabled());
 }
 
-TEST(Assert, CheckReportsItsOwnPlace)
+TEST(Assert, ReportIfReportsItsOwnPlace)
 {
     AssertRecorder recorder;
     const int line = __LINE__ + 1;
-    TARN_CHECK(true, "tarn::test::function", "broken");
+    TARN_REPORT_IF(true, "tarn::test::function", "broken");
 
     ASSERT_EQ(recorder.records().size(), 1u);
     const auto& record = recorder.records().front();
@@ -31,7 +35,7 @@ TEST(Assert, CheckReportsItsOwnPlace)
 TEST(Assert, HeldExpectationReportsNothing)
 {
     AssertRecorder recorder;
-    TARN_CHECK(false, "f", "m");
+    TARN_REPORT_IF(false, "f", "m");
     EXPECT_TRUE(recorder.records().empty());
 }
 
@@ -39,9 +43,49 @@ TEST(Assert, DisabledCheckDoesNotEvaluateItsCondition)
 {
     AssertRecorder recorder(false);
     int evaluations = 0;
-    TARN_CHECK((++evaluations, true), "f", "m");
+    TARN_REPORT_IF((++evaluations, true), "f", "m");
     EXPECT_EQ(evaluations, 0);
     EXPECT_TRUE(recorder.records().empty());
+}
+
+TEST(Assert, PlainReportRespectsTheSwitch)
+{
+    int messagesBuilt = 0;
+    const auto message = [&] {
+        ++messagesBuilt;
+        return std::string("built");
+    };
+    {
+        AssertRecorder recorder(false);
+        TARN_REPORT("f", message());
+        EXPECT_TRUE(recorder.records().empty());
+    }
+    EXPECT_EQ(messagesBuilt, 0);
+
+    AssertRecorder recorder;
+    TARN_REPORT("f", message());
+    ASSERT_EQ(recorder.records().size(), 1u);
+    EXPECT_EQ(recorder.records().front().message, "built");
+    EXPECT_EQ(messagesBuilt, 1);
+}
+
+TEST(Assert, ScopedHandlerRestoresHandlerAndSwitch)
+{
+    int outer = 0;
+    int inner = 0;
+    const auto original = Assert::setHandler([&](const AssertInfo&) { ++outer; });
+    Assert::setEnabled(true);
+    {
+        ScopedHandler scope([&](const AssertInfo&) { ++inner; }, false);
+        EXPECT_FALSE(Assert::isEnabled());
+        Assert::addAssert({});
+        scope.previous()({});
+    }
+    EXPECT_TRUE(Assert::isEnabled());
+    Assert::addAssert({});
+    Assert::setHandler(original);
+    EXPECT_EQ(inner, 1);
+    EXPECT_EQ(outer, 2);
 }
 
 TEST(Assert, SetHandlerReturnsThePreviousOne)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/Assert/Assert.h"
+#include "Base/Assert/ScopedHandler.h"
 
 #include <string>
 #include <vector>
@@ -16,26 +16,16 @@ struct RecordedAssert {
     int line = 0;
 };
 
-// Collects every report while it lives, with checks switched as asked; restores the previous
-// handler and switch afterwards.
+// Collects every report while it lives, with checks switched as asked.
 class AssertRecorder {
 public:
     explicit AssertRecorder(bool enabled = true)
-        : m_wasEnabled(assert::Assert::isEnabled())
-        , m_previous(assert::Assert::setHandler([this](const assert::AssertInfo& info) {
+        : m_scope([this](const assert::AssertInfo& info) {
             m_records.push_back({info.kind, std::string(info.message), std::string(info.function),
                                  std::string(info.file), info.line});
-        }))
+        }, enabled)
     {
-        assert::Assert::setEnabled(enabled);
     }
-    ~AssertRecorder()
-    {
-        assert::Assert::setHandler(m_previous);
-        assert::Assert::setEnabled(m_wasEnabled);
-    }
-    AssertRecorder(const AssertRecorder&) = delete;
-    AssertRecorder& operator=(const AssertRecorder&) = delete;
 
     const std::vector<RecordedAssert>& records() const { return m_records; }
     std::vector<std::string> functions() const
@@ -48,9 +38,8 @@ public:
     }
 
 private:
-    bool m_wasEnabled;
-    assert::Assert::Handler m_previous;
     std::vector<RecordedAssert> m_records;
+    assert::ScopedHandler m_scope;
 };
 
 } // namespace tarn::test

@@ -37,11 +37,16 @@ public:
 
 } // namespace tarn::assert
 
-// Reports a failed check at this place in the source. `broken` is evaluated only while checks
-// are enabled, so a check that costs work costs nothing when they are off.
-#define TARN_CHECK(broken, function, message)                                                   \
+// Reports a broken expectation at this place in the source when `broken` holds. `broken` is
+// evaluated only while checks are enabled, so a check that costs work costs nothing when they
+// are off.
+#define TARN_REPORT_IF(broken, function, message)                                               \
     do {                                                                                        \
         if (::tarn::assert::Assert::isEnabled() && (broken)) {                                  \
             ::tarn::assert::Assert::addAssert({0, (message), (function), __FILE__, __LINE__});  \
         }                                                                                       \
     } while (false)
+
+// Reports a broken expectation found by other means (a caught error); the message is built only
+// while checks are enabled.
+#define TARN_REPORT(function, message) TARN_REPORT_IF(true, function, message)

@@ -72,25 +72,25 @@ private:
 
 inline bool Image::boCreateBitmap(int width, int height)
 {
-    TARN_CHECK(!m_implementation, "tarn::Image::boCreateBitmap", noInterface);
+    TARN_REPORT_IF(!m_implementation, "tarn::Image::boCreateBitmap", noInterface);
     return m_implementation ? m_implementation->boCreateBitmap(width, height) : false;
 }
 
 inline int Image::iWidth() const
 {
-    TARN_CHECK(!m_implementation, "tarn::Image::iWidth", noInterface);
+    TARN_REPORT_IF(!m_implementation, "tarn::Image::iWidth", noInterface);
     return m_implementation ? m_implementation->iWidth() : 0;
 }
 
 inline int Image::iHeight() const
 {
-    TARN_CHECK(!m_implementation, "tarn::Image::iHeight", noInterface);
+    TARN_REPORT_IF(!m_implementation, "tarn::Image::iHeight", noInterface);
     return m_implementation ? m_implementation->iHeight() : 0;
 }
 
 inline bool Image::boPixelRawDataSet(std::vector<std::uint8_t>& pixels)
 {
-    TARN_CHECK(!m_implementation, "tarn::Image::boPixelRawDataSet", noInterface);
+    TARN_REPORT_IF(!m_implementation, "tarn::Image::boPixelRawDataSet", noInterface);
     return m_implementation ? m_implementation->boPixelRawDataSet(pixels) : false;
 }
 
@@ -98,7 +98,7 @@ inline std::unique_ptr<Image> Image::pClone() const
 {
     const int height = iHeight();
     const int width = iWidth();
-    TARN_CHECK(!m_implementation, "tarn::Image::pClone", noInterface);
+    TARN_REPORT_IF(!m_implementation, "tarn::Image::pClone", noInterface);
     if (!m_implementation) {
         return {};
     }

@@ -26,9 +26,9 @@ std::unique_ptr<IconNameMapper>& IconNameMapper::instanceStorage()
 IconNameMapper& IconNameMapper::get()
 {
     const auto& storage = instanceStorage();
-    TARN_CHECK(!storage, "tarn::platform::qt::IconNameMapper::get",
-               "tarn::platform::qt::IconNameMapper hasn't been initialized. Call init.");
-    if (!storage) {
+    TARN_REPORT_IF(storage == nullptr, "tarn::platform::qt::IconNameMapper::get",
+                   "tarn::platform::qt::IconNameMapper hasn't been initialized. Call init.");
+    if (storage == nullptr) {
         // Kept out of the storage so that the first init is not taken for a second one.
         static IconNameMapper uninitialized;
         return uninitialized;
@@ -39,8 +39,8 @@ IconNameMapper& IconNameMapper::get()
 void IconNameMapper::init(const std::filesystem::path& path)
 {
     auto& storage = instanceStorage();
-    TARN_CHECK(storage != nullptr, "tarn::platform::qt::IconNameMapper::init",
-               "IconNameMapper already initialized.");
+    TARN_REPORT_IF(storage != nullptr, "tarn::platform::qt::IconNameMapper::init",
+                   "IconNameMapper already initialized.");
     storage.reset(new IconNameMapper);
 
     std::ifstream file(path);
@@ -58,8 +58,7 @@ void IconNameMapper::init(const std::filesystem::path& path)
     try {
         document = nlohmann::json::parse(file);
     } catch (const nlohmann::json::parse_error& error) {
-        TARN_CHECK(true, "tarn::platform::qt::IconNameMapper::init",
-                   toUtf8(path) + '\n' + error.what());
+        TARN_REPORT("tarn::platform::qt::IconNameMapper::init", toUtf8(path) + '\n' + error.what());
         return;
     }
     storage->table = document.get<std::map<std::string, std::string>>();

@@ -214,8 +214,8 @@ IconWithId IconResources::loadIcon(std::string_view name)
 
 Guid IconResources::addToCache(std::string_view name, const QIcon& icon)
 {
-    TARN_CHECK(iconCache.contains(name), "tarn::platform::qt::IconResources::addToCache",
-               "Image has already been added to cache.");
+    TARN_REPORT_IF(iconCache.contains(name), "tarn::platform::qt::IconResources::addToCache",
+                   "Image has already been added to cache.");
     iconCache.try_emplace(std::string(name), icon);
     const Guid id = Guid::generate();
     idToName.try_emplace(id, name);
@@ -231,8 +231,8 @@ std::optional<IconWithId> IconResources::getFromCache(std::string_view name)
     }
     const auto id = nameToId.find(name);
     const bool idMissing = id == nameToId.end();
-    TARN_CHECK(idMissing, "tarn::platform::qt::IconResources::getFromCache",
-               "Image name -> Guid map out of sync: Guid not found.");
+    TARN_REPORT_IF(idMissing, "tarn::platform::qt::IconResources::getFromCache",
+                   "Image name -> Guid map out of sync: Guid not found.");
     return IconWithId{icon->second, idMissing ? Guid() : id->second};
 }
 
