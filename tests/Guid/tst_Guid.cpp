@@ -1,5 +1,7 @@
 #include "Base/Id/Guid.h"
 
+#include "RowName.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -67,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, GuidOrder, testing::Values(
     OrderCase{"data4_bytes_in_order", withBytes({{15, 0xff}}), withBytes({{8, 1}})},
     OrderCase{"last_byte_is_unsigned", withBytes({{15, 0x7f}}), withBytes({{15, 0x80}})},
     OrderCase{"zero_sorts_first", Guid(), withBytes({{15, 1}})}),
-    [](const testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+    tarn::test::RowName());
 
 TEST(Guid, GenerateNeverRepeatsAndIsNeverNullAcrossThreads)
 {

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "QStringPrinter.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"1x2048", "wide.png", "--export", ":/misc/star.png"}, Action::Export, "wide.png", 0,
                  ":/misc/star.png", QSize(1, 2048)},
         Accepted{"CheckMap", {"--check-map", "map.json"}, Action::CheckMap, "map.json", 0, {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tarn::test::RowName());
 
 TEST_P(CommandLineRefuses, Arguments)
 {
@@ -113,4 +114,4 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"32 x 16\" is not WIDTHxHEIGHT"},
         Refused{"ExportSizeBeyondInt", {"--export", "n", "9999999999x16", "a.png"},
                 "\"9999999999x16\" is not WIDTHxHEIGHT"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tarn::test::RowName());

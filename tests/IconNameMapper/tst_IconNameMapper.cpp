@@ -1,5 +1,6 @@
 #include "AssertRecorder.h"
 #include "MapFiles.h"
+#include "RowName.h"
 
 #include "Platform/Qt/IconResources/IconNameMapper.h"
 
@@ -209,7 +210,7 @@ TEST_P(IconNameMapperFile, InitEndsInTheOutcomeOfItsCase)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IconNameMapperFile, testing::ValuesIn(fileCases),
-                         [](const testing::TestParamInfo<FileCase>& info) { return info.param.name; });
+                         tarn::test::RowName());
 
 class IconNameMapperTest : public testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #include "AssertRecorder.h"
 #include "IconServiceTest.h"
+#include "RowName.h"
 
 #include "Platform/Qt/IconResources/IconResources.h"
 
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(OwnResources, Raster, testing::Values(
     RasterCase{"bitmap_48x24_enlarged", "/service/bitmap_48x24.png", {160, 80}},
     RasterCase{"bitmap_96x96_enlarged", "/service/bitmap_96x96.png", {160, 160}},
     RasterCase{"bitmap_512x512_reduced", "/service/bitmap_512x512.png", {160, 160}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tarn::test::RowName());
 
 // The collection's drawings are drawn for the size in their names; its bitmaps are all square
 // (PNGs of 512x512 and 96x96, an icon file of up to 256x256, a 32x32 cursor).
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Collection, Raster, testing::Values(
     RasterCase{"colon_in_front", ":/misc/Lock_16x16.svg", {160, 160}},
     RasterCase{"double_slash", "/misc//Lock_16x16.svg", {160, 160}},
     RasterCase{"dot_segment", "/misc/./Lock_16x16.svg", {160, 160}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tarn::test::RowName());
 
 struct FailureCase {
     const char* name;
@@ -159,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Names, Failure, testing::Values(
     FailureCase{"collection_directory", "/misc"},
     FailureCase{"collection_name_with_two_colons", "::/misc/Lock_16x16.svg"},
     FailureCase{"collection_name_in_other_case", "/misc/lock_16x16.svg"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tarn::test::RowName());
 
 TEST_F(IconServiceTest, OneLeadingColonReachesTheSameEntryEitherWayRound)
 {
@@ -339,9 +340,8 @@ TEST_P(OutOfSync, IconWithoutIdentifierIsServedWithTheZeroGuid)
 
 const auto checkSwitches = testing::Values(CheckSwitch{"checks_enabled", true, 1},
                                            CheckSwitch{"checks_disabled", false, 0});
-const auto checkSwitchName = [](const auto& info) { return std::string(info.param.name); };
-INSTANTIATE_TEST_SUITE_P(Checks, DuplicateAdd, checkSwitches, checkSwitchName);
-INSTANTIATE_TEST_SUITE_P(Checks, OutOfSync, checkSwitches, checkSwitchName);
+INSTANTIATE_TEST_SUITE_P(Checks, DuplicateAdd, checkSwitches, tarn::test::RowName());
+INSTANTIATE_TEST_SUITE_P(Checks, OutOfSync, checkSwitches, tarn::test::RowName());
 
 TEST_F(IconServiceTest, MissOfTheCacheReportsNothing)
 {

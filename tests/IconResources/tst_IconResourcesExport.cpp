@@ -1,5 +1,6 @@
 #include "AssertRecorder.h"
 #include "IconServiceTest.h"
+#include "RowName.h"
 
 #include "Platform/Qt/IconResources/IconResources.h"
 
@@ -200,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Padding, testing::Values(
     PaddingCase{"wide_leaves_the_right_half", {32, 16}, {16, 16}},
     PaddingCase{"tall_leaves_the_bottom_half", {16, 32}, {16, 16}},
     PaddingCase{"larger_than_the_raster_is_not_enlarged", {256, 256}, {160, 160}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tarn::test::RowName());
 
 TEST_F(Export, BytesAreUnpremultipliedArgbInMachineOrder)
 {
@@ -287,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Refusal, testing::Values(
     RefusalCase{"int_max_by_two", INT_MAX, 2, false},
     RefusalCase{"int_max_squared", INT_MAX, INT_MAX, false},
     RefusalCase{"square_overflowing_int", 46341, 46341, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tarn::test::RowName());
 
 TEST_F(Export, RequestThinnerThanTheIconsProportionsGivesNothing)
 {
@@ -399,7 +400,7 @@ INSTANTIATE_TEST_SUITE_P(Ids, FromId, testing::Values(
     IdCase{"never_issued", IdCase::Kind::unknown},
     IdCase{"zero", IdCase::Kind::zero},
     IdCase{"from_before_reset", IdCase::Kind::beforeReset}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tarn::test::RowName());
 
 TEST_F(Export, ImageWithoutImplementationIsEmptyWithOneReport)
 {
@@ -471,7 +472,7 @@ INSTANTIATE_TEST_SUITE_P(Icons, Ratio, testing::Values(
     RatioCase{"collection_status_bar", "/misc/WispSignedInStatusBar_Win_120x16.svg", 7.5},
     RatioCase{"collection_tracker_angle", "/TrackerDialog/Angle.svg", 168.0 / 132.0},
     RatioCase{"collection_png", "/misc/star.png", 1.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tarn::test::RowName());
 
 TEST_F(Export, RatioOfAMissingNameIsThatOfTheCriticalIconsFirstSize)
 {
@@ -503,6 +504,6 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RatioOfSizes, testing::Values(
     SizesCase{"zero_height", {{10, 0}}, 1.0},
     SizesCase{"negative_height", {{10, -5}}, 1.0},
     SizesCase{"zero_height_first_of_two", {{10, 0}, {10, 10}}, 1.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tarn::test::RowName());
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "IconServiceTest.h"
+#include "RowName.h"
 
 #include "Platform/Qt/IconResources/IconResources.h"
 
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Names, ExistsIcon, testing::Values(
     ExistsCase{"missing", "/tarn-test/missing.svg", false},
     ExistsCase{"case_matters", "/tarn-test/FRAME.svg", false},
     ExistsCase{"empty_is_the_root", "", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tarn::test::RowName());
 
 TEST_F(IconResourcesFrame, ExistsIconNeverLooksOnDisk)
 {

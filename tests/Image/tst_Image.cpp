@@ -1,4 +1,5 @@
 #include "AssertRecorder.h"
+#include "RowName.h"
 
 #include "Resource/Image/Image.h"
 
@@ -154,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PixelBufferCreate, testing::Values(
     BitmapSize{"negative_height", 4, -1, false},
     BitmapSize{"over_int32_bytes", 65536, 8192, false},
     BitmapSize{"int_max_square", 2147483647, 2147483647, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tarn::test::RowName());
 
 TEST(PixelBuffer, NewBitmapIsTransparentAndTakesOnlyExactByteCounts)
 {
@@ -231,4 +232,4 @@ INSTANTIATE_TEST_SUITE_P(Regions, PixelBufferCopy, testing::Values(
     Region{"negative_left", -1, 0, 1, 1, false},
     Region{"empty", 0, 0, 0, 1, false},
     Region{"overflowing_right", 2147483647, 0, 2, 1, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tarn::test::RowName());

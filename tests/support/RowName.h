@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace tarn::test {
+
+// Names each row of a parameterised table after its `name` field, so a failure says which.
+struct RowName {
+    template <typename TestParamInfo>
+    std::string operator()(const TestParamInfo& info) const
+    {
+        return std::string(info.param.name);
+    }
+};
+
+} // namespace tarn::test
