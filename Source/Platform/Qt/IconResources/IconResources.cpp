@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QList>
@@ -20,11 +21,18 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <new>
 #include <utility>
 #include <vector>
 
 namespace tarn::platform::qt {
 namespace {
+
+// QPixmap, QPainter and the SVG renderer need one: without it Qt aborts the process.
+bool hasGuiApplication()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
 
 // ':' + name decoded once: prefixing the decoded name would allocate a second string on
 // every existence test and every cache miss.
@@ -104,29 +112,53 @@ QPixmap padded(const QPixmap& pixmap, int width, int height)
     return canvas;
 }
 
-std::unique_ptr<Image> imageFromQImage(const QImage& image)
+// The icon at width x height, padded where it is smaller. The pixmap dies on return, so that the
+// image owns its pixels alone and can be converted in place.
+QImage rasterAt(const QIcon& icon, int width, int height)
+{
+    QPixmap pixmap = icon.pixmap(QSize(width, height), 1.0, QIcon::Normal, QIcon::Off);
+    if (pixmap.isNull()) {
+        return {};
+    }
+    if (pixmap.width() != width || pixmap.height() != height) {
+        pixmap = padded(pixmap, width, height);
+    }
+    return pixmap.toImage();
+}
+
+// Each buffer is released as soon as the next one holds the pixels, so that no more than two
+// are alive at once: a large export would otherwise need four times its size.
+std::unique_ptr<Image> imageFromQImage(QImage&& image)
 {
     if (image.isNull()) {
         return {};
     }
-    const auto byteCount = static_cast<std::size_t>(image.height())
-                           * static_cast<std::size_t>(image.width()) * 4;
-    // Allocated before the converted image, so that the copy's destination does not land a few
-    // bytes past its source modulo 4 KiB, where memcpy runs many times slower.
-    std::vector<std::uint8_t> pixels;
-    pixels.reserve(byteCount);
-    const QImage converted = image.convertToFormat(QImage::Format_ARGB32, Qt::AutoColor);
-    if (converted.isNull()) {
+    const int width = image.width();
+    const int height = image.height();
+    image = std::move(image).convertToFormat(QImage::Format_ARGB32, Qt::AutoColor);
+    if (image.isNull()) {
         return {};
     }
     // ARGB32 rows are exactly width x 4 bytes, so all rows are one block.
-    pixels.assign(converted.constBits(), converted.constBits() + byteCount);
+    const auto byteCount = static_cast<std::size_t>(height) * static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> pixels(image.constBits(), image.constBits() + byteCount);
+    image = QImage();
     auto result = std::make_unique<Image>();
-    if (!result->boCreateBitmap(image.width(), image.height())) {
+    if (!result->boCreateBitmap(width, height)) {
         return {};
     }
     result->boPixelRawDataSet(pixels);
     return result;
+}
+
+// A clone whose implementation object gave no copy is an image without pixels: no copy at all.
+std::unique_ptr<Image> copyOf(const Image& image)
+{
+    auto copy = image.pClone();
+    if (!copy || !copy->implementation()) {
+        return {};
+    }
+    return copy;
 }
 
 } // namespace
@@ -160,6 +192,9 @@ bool IconResources::existsIcon(std::string_view name)
 
 QIcon IconResources::getBlankQIcon()
 {
+    if (!hasGuiApplication()) {
+        return {};
+    }
     if (!blankPixmap) {
         blankPixmap = std::make_unique<QPixmap>(QSize(iconSize, iconSize));
         blankPixmap->fill(QColor(0, 0, 0, 0));
@@ -169,6 +204,10 @@ QIcon IconResources::getBlankQIcon()
 
 QIcon IconResources::getCriticalQIcon()
 {
+    // The style is the QApplication's; a host with a QGuiApplication alone has none.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+        return {};
+    }
     return QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, nullptr);
 }
 
@@ -199,7 +238,7 @@ IconWithId IconResources::loadIcon(std::string_view name)
     }
     const QString path = resourcePath(name);
     const QFileInfo file(path);
-    if (!file.exists()) {
+    if (!file.exists() || !hasGuiApplication()) {
         return {};
     }
     const bool isDrawing =
@@ -239,27 +278,27 @@ std::optional<IconWithId> IconResources::getFromCache(std::string_view name)
 std::unique_ptr<Image> IconResources::getTarnImage(std::string_view name, int width, int height,
                                                    bool useCache)
 {
-    const QIcon icon = getQIcon(name);
-    if (icon.isNull() || !isExportableSize(width, height)) {
-        return {};
-    }
-    if (useCache) {
-        if (auto cached = getFromImageCache(name, width, height)) {
-            return cached;
+    // Qt's allocations fail with a null pixmap or image, which ends in an empty export; the
+    // library's own end the same way, so that the caller sees one outcome wherever memory runs out.
+    try {
+        // An icon cached while a Gui application lived still needs one for its pixmap.
+        const QIcon icon = getQIcon(name);
+        if (icon.isNull() || !isExportableSize(width, height) || !hasGuiApplication()) {
+            return {};
         }
-    }
-    QPixmap pixmap = icon.pixmap(QSize(width, height), 1.0, QIcon::Normal, QIcon::Off);
-    if (pixmap.isNull()) {
+        if (useCache) {
+            if (auto cached = getFromImageCache(name, width, height)) {
+                return cached;
+            }
+        }
+        auto image = imageFromQImage(rasterAt(icon, width, height));
+        if (image && useCache) {
+            return addToImageCache(name, std::move(image));
+        }
+        return image;
+    } catch (const std::bad_alloc&) {
         return {};
     }
-    if (pixmap.width() != width || pixmap.height() != height) {
-        pixmap = padded(pixmap, width, height);
-    }
-    auto image = imageFromQImage(pixmap.toImage());
-    if (image && useCache) {
-        return addToImageCache(name, std::move(image));
-    }
-    return image;
 }
 
 std::unique_ptr<Image> IconResources::getTarnImageFromId(const Guid& id, int width, int height,
@@ -291,13 +330,19 @@ std::unique_ptr<Image> IconResources::getFromImageCache(std::string_view name, i
     if (entry == imageCache.end()) {
         return {};
     }
-    return entry->second->pClone();
+    return copyOf(*entry->second);
 }
 
 std::unique_ptr<Image> IconResources::addToImageCache(std::string_view name,
                                                       std::unique_ptr<Image> image)
 {
-    auto copy = image->pClone();
+    if (!image->implementation()) {
+        return {};
+    }
+    auto copy = copyOf(*image);
+    if (!copy) {
+        return {};
+    }
     ImageCacheKey key{std::string(name), image->iWidth(), image->iHeight()};
     imageCache.try_emplace(std::move(key), std::move(image));
     return copy;
