@@ -30,6 +30,13 @@ struct IconWithId {
 // One object per process. Use it from the GUI thread only, never across resetInstance().
 // Nothing here throws on its own account: failures give a null icon (getQIcon substitutes the
 // style's critical icon), an empty image, the all-zero Guid or 1.0.
+//
+// What the host's application object decides:
+// - none needed: existsIcon (and IconNameMapper) work in any process;
+// - QGuiApplication: loading, exporting and the blank icon; without one icons do not load
+//   (a null icon, nothing cached), the blank icon is null and exports are empty;
+// - QApplication: the critical icon, which is its style's; without one it is null, so getQIcon
+//   of a name that does not load gives a null icon and its export is empty.
 class TARN_ICONRESOURCES_EXPORT IconResources {
 public:
     // Edge of the blank icon and of the square into which icons are rasterised.
@@ -58,8 +65,9 @@ public:
     // Width over height of the icon's first size; 1.0 for a null icon or one without sizes.
     double getAspectRatio(std::string_view name);
     // The icon as a width x height image, top-left aligned on a transparent canvas; empty for
-    // sizes below 1 or above INT32_MAX bytes. With useCache the image is kept and the caller
-    // gets a copy.
+    // sizes below 1 or above INT32_MAX bytes, and when memory runs out (no bad_alloc escapes).
+    // With useCache the image is kept and the caller gets a copy. Peaks at about twice the
+    // result's pixel bytes.
     std::unique_ptr<Image> getTarnImage(std::string_view name, int width, int height, bool useCache);
     // As getTarnImage for the name that `id` stands for; empty for an identifier never issued.
     std::unique_ptr<Image> getTarnImageFromId(const Guid& id, int width, int height, bool useCache);
