@@ -2,8 +2,10 @@
 
 #include "Platform/Qt/IconResources/IconResources.h"
 
+#include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace tarn::platform::qt {
@@ -29,6 +31,10 @@ public:
     std::optional<IconWithId> getFromCache(std::string_view name)
     {
         return m_service.getFromCache(name);
+    }
+    std::unique_ptr<Image> addToImageCache(std::string_view name, std::unique_ptr<Image> image)
+    {
+        return m_service.addToImageCache(name, std::move(image));
     }
 
     // Writable, so that a test can break the maps' agreement on purpose.

@@ -1,12 +1,11 @@
 #include "AssertRecorder.h"
+#include "CheckSite.h"
 #include "IconServiceTest.h"
 #include "RowName.h"
 
 #include "Platform/Qt/IconResources/IconResources.h"
 
 #include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
@@ -293,7 +292,9 @@ TEST_P(DuplicateAdd, KeepsTheFirstIconAndIdentifierAndMapsTheSecondIdentifierToo
         EXPECT_EQ(report.function, "tarn::platform::qt::IconResources::addToCache");
         EXPECT_EQ(report.message, "Image has already been added to cache.");
         EXPECT_EQ(report.file, sourceFile);
-        EXPECT_GT(report.line, 0);
+        EXPECT_TRUE(tarn::test::isLineOfCheck(TARN_SOURCE_DIR, report.file, report.function,
+                                              report.line))
+            << "line " << report.line;
     }
     EXPECT_FALSE(second.isNull());
     EXPECT_NE(second, first);
@@ -331,7 +332,9 @@ TEST_P(OutOfSync, IconWithoutIdentifierIsServedWithTheZeroGuid)
         EXPECT_EQ(report.function, "tarn::platform::qt::IconResources::getFromCache");
         EXPECT_EQ(report.message, "Image name -> Guid map out of sync: Guid not found.");
         EXPECT_EQ(report.file, sourceFile);
-        EXPECT_GT(report.line, 0);
+        EXPECT_TRUE(tarn::test::isLineOfCheck(TARN_SOURCE_DIR, report.file, report.function,
+                                              report.line))
+            << "line " << report.line;
     }
     // The load never adds what the cache already holds, so the state stays as it is.
     EXPECT_TRUE(service().getImageId(square).isNull());
@@ -350,22 +353,20 @@ TEST_F(IconServiceTest, MissOfTheCacheReportsNothing)
     EXPECT_TRUE(recorder.records().empty());
 }
 
-// The cached raster is a copy made after painting; it must hold exactly what was painted.
+// The cached raster is a copy made after painting; it must hold what was painted. The fixture's
+// edges fall on whole pixels at 160x160: a red left half and a blue right half, both opaque.
 TEST_F(IconServiceTest, CachedDrawingHoldsThePaintedPixels)
 {
-    const QString path = QStringLiteral(":/service/drawing_14x11.svg");
-    QSvgRenderer renderer(path);
-    ASSERT_TRUE(renderer.isValid());
-    QPixmap painted(168, 132);
-    painted.fill(QColor(0, 0, 0, 0));
-    QPainter painter(&painted);
-    renderer.render(&painter, QRectF(painted.rect()));
-    painter.end();
-
-    const QIcon icon = service().getQIcon("/service/drawing_14x11.svg");
-    ASSERT_EQ(rasterSize(icon), painted.size());
-    const QImage cached = icon.pixmap(painted.size()).toImage();
-    EXPECT_EQ(cached, painted.toImage());
+    const QIcon icon = service().getQIcon("/service/halves_16x16.svg");
+    ASSERT_EQ(rasterSize(icon), QSize(160, 160));
+    const QImage raster = icon.pixmap(QSize(160, 160)).toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage expected(160, 160, QImage::Format_ARGB32);
+    for (int y = 0; y < 160; ++y) {
+        for (int x = 0; x < 160; ++x) {
+            expected.setPixel(x, y, x < 80 ? 0xffff0000u : 0xff0000ffu);
+        }
+    }
+    EXPECT_EQ(raster, expected);
 }
 
 // Bitmaps are read past QPixmap's file cache; the raster must still be what QPixmap(path) gives.

@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,16 +84,36 @@ private:
     QPixmap m_answer;
 };
 
-// An implementation object that can refuse the bitmap or the pixels.
+// Bitmap allocations that fake images may still make. When none is left they fail: refused, or
+// with std::bad_alloc as operator new would.
+struct AllocationBudget {
+    int left = 0;
+    bool throws = false;
+
+    bool take()
+    {
+        if (left > 0) {
+            --left;
+            return true;
+        }
+        if (throws) {
+            throw std::bad_alloc();
+        }
+        return false;
+    }
+};
+
+// An implementation object that can refuse the bitmap or the pixels, and whose bitmaps and
+// copies draw on a budget when it is given one.
 class FakeImage : public ImageInterface {
 public:
-    FakeImage(bool acceptsBitmap, bool acceptsPixels)
-        : m_acceptsBitmap(acceptsBitmap), m_acceptsPixels(acceptsPixels)
+    FakeImage(bool acceptsBitmap, bool acceptsPixels, AllocationBudget* budget = nullptr)
+        : m_acceptsBitmap(acceptsBitmap), m_acceptsPixels(acceptsPixels), m_budget(budget)
     {
     }
     bool boCreateBitmap(int width, int height) override
     {
-        if (!m_acceptsBitmap) {
+        if (!m_acceptsBitmap || !allocate()) {
             return false;
         }
         m_width = width;
@@ -110,6 +131,9 @@ public:
     }
     std::unique_ptr<ImageInterface> pCopy(int, int, int, int, bool) const override
     {
+        if (!allocate()) {
+            return {};
+        }
         return std::make_unique<FakeImage>(*this);
     }
     bool boPixelRawDataGet(std::vector<std::uint8_t>& pixels) const override
@@ -119,8 +143,11 @@ public:
     }
 
 private:
+    bool allocate() const { return m_budget == nullptr || m_budget->take(); }
+
     bool m_acceptsBitmap;
     bool m_acceptsPixels;
+    AllocationBudget* m_budget;
     int m_width = 0;
     int m_height = 0;
     std::vector<std::uint8_t> m_pixels;
@@ -427,6 +454,52 @@ TEST_F(Export, RefusedPixelsStillGiveAnImageThatIsCached)
     EXPECT_EQ(image->iWidth(), 32);
     EXPECT_EQ(image->iHeight(), 16);
     EXPECT_NE(peer().cachedImage(halfOrange, 32, 16), nullptr);
+}
+
+struct AllocationCase {
+    const char* name;
+    int allocations;
+    bool throws;
+    std::size_t cached;
+};
+
+class AllocationFailure : public Export, public testing::WithParamInterface<AllocationCase> {};
+
+// Whether memory runs out for the bitmap, for the caller's copy or for the copy at a cache hit,
+// refused or thrown, the export is empty: never an image without pixels, never an exception.
+TEST_P(AllocationFailure, GivesAnEmptyExport)
+{
+    const auto& row = GetParam();
+    AllocationBudget budget{row.allocations, row.throws};
+    const FactoryScope factory([&budget] { return std::make_unique<FakeImage>(true, true, &budget); });
+
+    const auto first = service().getTarnImage(halfOrange, 32, 16, true);
+    EXPECT_EQ(first != nullptr, row.cached == 1);
+    if (first) {
+        EXPECT_NE(first->implementation(), nullptr);
+        EXPECT_EQ(first->iWidth(), 32);
+        EXPECT_EQ(first->iHeight(), 16);
+    }
+    EXPECT_EQ(service().getTarnImage(halfOrange, 32, 16, true), nullptr);
+    EXPECT_EQ(service().getTarnImage(halfOrange, 32, 16, false), nullptr);
+    EXPECT_EQ(peer().imageCacheSize(), row.cached);
+}
+
+INSTANTIATE_TEST_SUITE_P(Allocations, AllocationFailure, testing::Values(
+    AllocationCase{"bitmap_refused", 0, false, 0},
+    AllocationCase{"bitmap_throws", 0, true, 0},
+    AllocationCase{"copy_for_the_caller_refused", 1, false, 0},
+    AllocationCase{"copy_for_the_caller_throws", 1, true, 0},
+    AllocationCase{"copy_at_the_cache_hit_refused", 2, false, 1},
+    AllocationCase{"copy_at_the_cache_hit_throws", 2, true, 1}),
+    tarn::test::RowName());
+
+TEST_F(Export, ImageWithoutImplementationIsNeverCached)
+{
+    const AssertRecorder recorder;
+    EXPECT_EQ(peer().addToImageCache(halfOrange, std::make_unique<Image>(std::unique_ptr<ImageInterface>())),
+              nullptr);
+    EXPECT_EQ(peer().imageCacheSize(), 0u);
 }
 
 TEST_F(Export, MissingNameExportsTheCriticalIconUnderThatName)

@@ -1,4 +1,5 @@
 #include "AssertRecorder.h"
+#include "CheckSite.h"
 #include "RowName.h"
 
 #include "Resource/Image/Image.h"
@@ -69,7 +70,9 @@ TEST_P(ImageWithoutInterface, GivesNeutralValuesAndReportsOnlyWhileEnabled)
         EXPECT_EQ(record.kind, 0);
         EXPECT_EQ(record.message, "Image interface doesn't exist.");
         EXPECT_EQ(record.file, "Source/Resource/Image/Image.h");
-        EXPECT_GT(record.line, 0);
+        EXPECT_TRUE(tarn::test::isLineOfCheck(TARN_SOURCE_DIR, record.file, record.function,
+                                              record.line))
+            << record.function << " at line " << record.line;
     }
 }
 
@@ -172,6 +175,8 @@ TEST(PixelBuffer, NewBitmapIsTransparentAndTakesOnlyExactByteCounts)
 
     Image withoutBitmap;
     EXPECT_FALSE(withoutBitmap.boPixelRawDataSet(exact));
+    std::vector<std::uint8_t> read;
+    EXPECT_FALSE(withoutBitmap.implementation()->boPixelRawDataGet(read));
 }
 
 TEST(PixelBuffer, CloneIsIndependent)
