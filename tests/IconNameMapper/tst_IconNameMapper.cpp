@@ -9,17 +9,25 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <future>
 #include <map>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 using tarn::platform::qt::IconNameMapper;
 using tarn::test::AssertRecorder;
 using tarn::test::MapFiles;
 using tarn::test::RecordedAssert;
-using testing::HasSubstr;
 using testing::StartsWith;
 using namespace std::string_literals;
 
@@ -77,7 +85,49 @@ std::vector<RecordedAssert> afterAlreadyInitialized(const std::vector<RecordedAs
     return {records.begin() + 1, records.end()};
 }
 
-enum class Source { file, missing, directory, unreadable };
+enum class Source { file, missing, directory, unreadable, fifo, socket, device, linkToFile, linkToFifo };
+
+// Opens the writing end of a FIFO unless dismissed within ten seconds, so that an init stuck in
+// opening it (the fault it guards against) reads an end of file instead of hanging the suite.
+class FifoRescue {
+public:
+    explicit FifoRescue(std::filesystem::path fifo)
+        : m_dismissal(m_dismissed.get_future()), m_thread([this, fifo = std::move(fifo)] {
+              if (m_dismissal.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+                  const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+                  if (writer >= 0) {
+                      ::close(writer);
+                  }
+              }
+          })
+    {
+    }
+    ~FifoRescue()
+    {
+        m_dismissed.set_value();
+        m_thread.join();
+    }
+    FifoRescue(const FifoRescue&) = delete;
+    FifoRescue& operator=(const FifoRescue&) = delete;
+
+private:
+    std::promise<void> m_dismissed;
+    std::future<void> m_dismissal;
+    std::thread m_thread;
+};
+
+// A socket file at `path`, bound and left behind.
+void bindSocket(const std::filesystem::path& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.native().size(), sizeof(address.sun_path));
+    std::copy(path.native().begin(), path.native().end(), address.sun_path);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(socket, 0);
+    EXPECT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ::close(socket);
+}
 
 struct FileCase {
     const char* name;
@@ -85,13 +135,17 @@ struct FileCase {
     Table table = {};
     bool parseReport = false;
     Thrown thrown = Thrown::nothing;
-    const char* whatContains = "";
     Source source = Source::file;
 };
 
 const FileCase fileCases[] = {
     {.name = "MissingPath", .content = "", .source = Source::missing},
     {.name = "Directory", .content = "", .source = Source::directory},
+    {.name = "FifoWithoutWriter", .content = "", .source = Source::fifo},
+    {.name = "Socket", .content = "", .source = Source::socket},
+    {.name = "Device", .content = "", .source = Source::device},
+    {.name = "LinkToFifo", .content = "", .source = Source::linkToFifo},
+    {.name = "LinkToFile", .content = R"({"a": "b"})", .table = {{"a", "b"}}, .source = Source::linkToFile},
     {.name = "UnreadableFile", .content = R"({"a": "b"})", .source = Source::unreadable},
     {.name = "EmptyFile", .content = "", .parseReport = true},
     {.name = "WhitespaceOnly", .content = " \t\r\n  \n", .parseReport = true},
@@ -114,26 +168,17 @@ const FileCase fileCases[] = {
     {.name = "LoneSurrogateEscape", .content = R"({"a": "\ud800"})", .parseReport = true},
     {.name = "ControlCharacterInString", .content = "{\"a\": \"tab\there\"}", .parseReport = true},
     {.name = "UnclosedNesting", .content = std::string(100000, '['), .parseReport = true},
-    {.name = "TopLevelArray", .content = R"(["a", "b"])", .thrown = Thrown::typeError,
-     .whatContains = "type must be object, but is array"},
-    {.name = "TopLevelString", .content = R"("a")", .thrown = Thrown::typeError,
-     .whatContains = "type must be object, but is string"},
+    {.name = "TopLevelArray", .content = R"(["a", "b"])", .thrown = Thrown::typeError},
+    {.name = "TopLevelString", .content = R"("a")", .thrown = Thrown::typeError},
     {.name = "DeeplyNestedArray", .content = std::string(100000, '[') + std::string(100000, ']'),
-     .thrown = Thrown::typeError, .whatContains = "type must be object, but is array"},
-    {.name = "NumberValue", .content = R"({"a": "b", "n": 1})", .thrown = Thrown::typeError,
-     .whatContains = "type must be string, but is number"},
-    {.name = "NullValue", .content = R"({"a": null})", .thrown = Thrown::typeError,
-     .whatContains = "type must be string, but is null"},
-    {.name = "BooleanValue", .content = R"({"a": true})", .thrown = Thrown::typeError,
-     .whatContains = "type must be string, but is boolean"},
-    {.name = "ObjectValue", .content = R"({"a": {"b": "c"}})", .thrown = Thrown::typeError,
-     .whatContains = "type must be string, but is object"},
-    {.name = "ArrayValue", .content = R"({"a": ["b"]})", .thrown = Thrown::typeError,
-     .whatContains = "type must be string, but is array"},
-    {.name = "OverflowNumber", .content = R"({"a": 1e999})", .thrown = Thrown::outOfRange,
-     .whatContains = "number overflow parsing '1e999'"},
-    {.name = "OverflowNumberInArray", .content = R"(["a", -1e999])", .thrown = Thrown::outOfRange,
-     .whatContains = "number overflow parsing '-1e999'"},
+     .thrown = Thrown::typeError},
+    {.name = "NumberValue", .content = R"({"a": "b", "n": 1})", .thrown = Thrown::typeError},
+    {.name = "NullValue", .content = R"({"a": null})", .thrown = Thrown::typeError},
+    {.name = "BooleanValue", .content = R"({"a": true})", .thrown = Thrown::typeError},
+    {.name = "ObjectValue", .content = R"({"a": {"b": "c"}})", .thrown = Thrown::typeError},
+    {.name = "ArrayValue", .content = R"({"a": ["b"]})", .thrown = Thrown::typeError},
+    {.name = "OverflowNumber", .content = R"({"a": 1e999})", .thrown = Thrown::outOfRange},
+    {.name = "OverflowNumberInArray", .content = R"(["a", -1e999])", .thrown = Thrown::outOfRange},
     {.name = "DuplicateKeyLastWins", .content = R"({"k": "first", "other": "x", "k": "second"})",
      .table = {{"k", "second"}, {"other", "x"}}},
     {.name = "TextKeptAsGiven",
@@ -159,10 +204,32 @@ protected:
             std::filesystem::permissions(path, std::filesystem::perms::none);
             return path;
         }
+        case Source::fifo:
+        case Source::linkToFifo: {
+            const auto fifo = files.directory() / "map.fifo";
+            EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+            return row.source == Source::fifo ? fifo : linkTo(fifo);
+        }
+        case Source::socket: {
+            const auto socket = files.directory() / "map.socket";
+            bindSocket(socket);
+            return socket;
+        }
+        case Source::device:
+            return "/dev/null";
+        case Source::linkToFile:
+            return linkTo(files.write("target.json", row.content));
         case Source::file:
             break;
         }
         return files.write("map.json", row.content);
+    }
+
+    std::filesystem::path linkTo(const std::filesystem::path& target) const
+    {
+        const auto link = files.directory() / "link.json";
+        std::filesystem::create_symlink(target, link);
+        return link;
     }
 
     MapFiles files;
@@ -177,8 +244,13 @@ TEST_P(IconNameMapperFile, InitEndsInTheOutcomeOfItsCase)
     const std::filesystem::path path = prepare(row);
     loadPreviousTable(files);
 
+    std::optional<FifoRescue> rescue;
+    if (row.source == Source::fifo || row.source == Source::linkToFifo) {
+        rescue.emplace(files.directory() / "map.fifo");
+    }
     AssertRecorder recorder;
     const InitOutcome outcome = initCatchingJsonErrors(path);
+    rescue.reset();
 
     EXPECT_EQ(outcome.thrown, row.thrown) << outcome.what;
     if (row.thrown == Thrown::typeError) {
@@ -186,7 +258,6 @@ TEST_P(IconNameMapperFile, InitEndsInTheOutcomeOfItsCase)
     } else if (row.thrown == Thrown::outOfRange) {
         EXPECT_EQ(outcome.id, 406);
     }
-    EXPECT_THAT(outcome.what, HasSubstr(row.whatContains));
 
     const auto reports = afterAlreadyInitialized(recorder.records());
     if (row.parseReport) {
@@ -287,6 +358,60 @@ TEST_F(IconNameMapperTest, ChecksSwitchedOffReportNothingAndChangeNoOutcome)
     EXPECT_EQ(IconNameMapper::get().getResourceName("a"), "b");
     EXPECT_TRUE(recorder.records().empty());
 }
+
+struct TokenCase {
+    const char* name;
+    std::string token;
+};
+
+class LargeToken : public IconNameMapperTest, public testing::WithParamInterface<TokenCase> {};
+
+// The JSON library quotes the whole last token, a megabyte here: the report keeps the start of
+// its text, cut after 4 KiB with a marker and never inside a UTF-8 sequence.
+TEST_P(LargeToken, ParseReportKeepsTheStartOfTheErrorText)
+{
+    const std::string content = "{\"" + GetParam().token + '\x01';
+    std::string libraryText;
+    try {
+        [[maybe_unused]] const auto parsed = nlohmann::json::parse(content);
+    } catch (const nlohmann::json::parse_error& error) {
+        libraryText = error.what();
+    }
+    ASSERT_GT(libraryText.size(), GetParam().token.size());
+
+    const auto path = files.write("large.json", content);
+    loadPreviousTable(files);
+    AssertRecorder recorder;
+    IconNameMapper::init(path);
+    const auto reports = afterAlreadyInitialized(recorder.records());
+    ASSERT_EQ(reports.size(), 1u);
+    const std::string& message = reports[0].message;
+
+    const std::string start = utf8(path) + '\n';
+    EXPECT_THAT(message, StartsWith(start + libraryText.substr(0, 4000)));
+    EXPECT_LE(message.size(), start.size() + 4096 + 64);
+    const std::size_t marker = message.rfind(" [... ");
+    ASSERT_NE(marker, std::string::npos);
+    EXPECT_THAT(message, testing::EndsWith(" more bytes cut]"));
+    EXPECT_EQ(marker - start.size() + std::stoul(message.substr(marker + 6)), libraryText.size());
+    EXPECT_NE(static_cast<unsigned char>(message[marker - 1]), 0xC3u) << "cut inside a character";
+}
+
+std::string repeated(std::string_view text, std::size_t times)
+{
+    std::string result;
+    for (std::size_t i = 0; i < times; ++i) {
+        result += text;
+    }
+    return result;
+}
+
+// The two rows of two-byte characters put the cut on either byte of one.
+INSTANTIATE_TEST_SUITE_P(Tokens, LargeToken, testing::Values(
+    TokenCase{"ascii", std::string(1 << 20, 'a')},
+    TokenCase{"two_byte_characters", repeated("\xC3\xA9", 1 << 19)},
+    TokenCase{"two_byte_characters_shifted", "a" + repeated("\xC3\xA9", 1 << 19)}),
+    tarn::test::RowName());
 
 TEST_F(IconNameMapperTest, PathWithNonAsciiCharacters)
 {

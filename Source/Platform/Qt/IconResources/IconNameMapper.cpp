@@ -4,7 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <fstream>
+#include <string_view>
+#include <system_error>
 
 namespace tarn::platform::qt {
 namespace {
@@ -13,6 +16,24 @@ std::string toUtf8(const std::filesystem::path& path)
 {
     const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());
+}
+
+// The JSON library quotes the whole last token in its error text, which makes the text as long
+// as the file; its start tells the kind of error and where it is.
+constexpr std::size_t reportedErrorBytes = 4096;
+
+std::string boundedErrorText(std::string_view text)
+{
+    if (text.size() <= reportedErrorBytes) {
+        return std::string(text);
+    }
+    std::size_t end = reportedErrorBytes;
+    // Not inside a UTF-8 sequence, so that the report stays valid UTF-8.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    return std::string(text.substr(0, end)) + " [... " + std::to_string(text.size() - end)
+           + " more bytes cut]";
 }
 
 } // namespace
@@ -43,12 +64,18 @@ void IconNameMapper::init(const std::filesystem::path& path)
                    "IconNameMapper already initialized.");
     storage.reset(new IconNameMapper);
 
+    // Opening a FIFO without a writer blocks for good, and a directory or device is no map
+    // either; a symbolic link counts as what it points to.
+    std::error_code statusError;
+    if (!std::filesystem::is_regular_file(path, statusError)) {
+        return;
+    }
     std::ifstream file(path);
     if (!file.is_open()) {
         return;
     }
-    // A directory opens fine on Linux, and its first read then throws from the stream buffer,
-    // which the JSON reader would let escape; peek turns that into badbit.
+    // A failed first read throws from the stream buffer, which the JSON reader would let escape;
+    // peek turns that into badbit.
     file.peek();
     if (file.bad()) {
         return;
@@ -58,7 +85,8 @@ void IconNameMapper::init(const std::filesystem::path& path)
     try {
         document = nlohmann::json::parse(file);
     } catch (const nlohmann::json::parse_error& error) {
-        TARN_REPORT("tarn::platform::qt::IconNameMapper::init", toUtf8(path) + '\n' + error.what());
+        TARN_REPORT("tarn::platform::qt::IconNameMapper::init",
+                    toUtf8(path) + '\n' + boundedErrorText(error.what()));
         return;
     }
     storage->table = document.get<std::map<std::string, std::string>>();

@@ -21,8 +21,10 @@ public:
     IconNameMapper& operator=(const IconNameMapper&) = delete;
 
     // Replaces the table with the one read from `path` (reported when one exists already).
-    // A file that cannot be opened or read gives an empty table; one that is not JSON gives an
-    // empty table and a report. Valid JSON of the wrong shape lets the JSON library's
+    // Anything but a regular file or a link to one (a directory, FIFO, socket or device), and a
+    // file that cannot be opened or read, gives an empty table at once; one that is not JSON
+    // gives an empty table and a report, whose error text is cut after 4 KiB with a marker.
+    // Valid JSON of the wrong shape lets the JSON library's
     // type_error (302) escape, and a number too large for a double its out_of_range (406);
     // the table is then empty too.
     static void init(const std::filesystem::path& path);
