@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to IconNameMapper::init as a name-map file. init must end in one of its
 // outcomes: the table the JSON reader makes of the same bytes, an empty table with one parse
-// report, or the reader's type error (302) or out-of-range error (406) with an empty table.
+// report of bounded size, or the reader's type error (302) or out-of-range error (406) with an empty table.
 // Anything else aborts.
 
 #include "Base/Assert/Assert.h"
@@ -146,6 +146,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(reports().size() == 1, "a parse error was reported more than once");
         require(reports().front().starts_with(file.utf8Path() + '\n'),
                 "the parse report does not start with the path and a line feed");
+        // The error text is cut after 4 KiB, with a marker of a few dozen bytes.
+        require(reports().front().size() <= file.utf8Path().size() + 1 + 4096 + 64,
+                "the parse report grows with the file");
     } else {
         require(reports().empty(), "init reported without a parse error");
     }

@@ -281,8 +281,8 @@ std::unique_ptr<Image> IconResources::getTarnImage(std::string_view name, int wi
     // Qt's allocations fail with a null pixmap or image, which ends in an empty export; the
     // library's own end the same way, so that the caller sees one outcome wherever memory runs out.
     try {
-        // An icon cached while a Gui application lived still needs one for its pixmap.
         const QIcon icon = getQIcon(name);
+        // An icon cached while a Gui application lived still needs one for its pixmap.
         if (icon.isNull() || !isExportableSize(width, height) || !hasGuiApplication()) {
             return {};
         }
