@@ -21,9 +21,9 @@ struct Options {
                             QStringLiteral("Show this help and exit.")};
     QCommandLineOption contactSheet{
         QStringLiteral("contact-sheet"),
-        QStringLiteral("Write one PNG of every icon at --size pixels, in a grid grouped by directory "
-                       "under a heading per directory, each icon with its file name below it; print "
-                       "how many icons were rendered and where the file is."),
+        QStringLiteral("Write one PNG of every icon at --size pixels on the --background colour, in a "
+                       "grid grouped by directory under a heading per directory, each icon with its "
+                       "file name below it; print how many icons were rendered and where the file is."),
         QStringLiteral("FILE.png")};
     QCommandLineOption size{
         QStringLiteral("size"),
@@ -32,6 +32,11 @@ struct Options {
             .arg(largestSheetIconSize)
             .arg(ContactSheetWriter::defaultIconSize),
         QStringLiteral("N")};
+    QCommandLineOption background{
+        QStringLiteral("background"),
+        QStringLiteral("Window colour behind --contact-sheet: light (#f0f0f0, the default) or dark "
+                       "(#2b2b2b), the colours the icons must read on."),
+        QStringLiteral("light|dark")};
     QCommandLineOption exportIcon{
         QStringLiteral("export"),
         QStringLiteral("Used as --export NAME WIDTHxHEIGHT FILE.png: write what the icon service's "
@@ -49,7 +54,7 @@ struct Options {
     {
         parser.setApplicationDescription(description());
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addOptions({help, contactSheet, size, exportIcon, checkMap});
+        parser.addOptions({help, contactSheet, size, background, exportIcon, checkMap});
     }
 
     static QString description()
@@ -108,8 +113,9 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         return commandLine;
     }
 
-    const std::array<const QCommandLineOption*, 4> valued{&options.contactSheet, &options.size,
-                                                          &options.exportIcon, &options.checkMap};
+    const std::array<const QCommandLineOption*, 5> valued{&options.contactSheet, &options.size,
+                                                          &options.background, &options.exportIcon,
+                                                          &options.checkMap};
     for (const QCommandLineOption* option : valued) {
         if (parser.values(*option).size() > 1) {
             return refuse(QStringLiteral("--%1 is given more than once").arg(option->names().first()));
@@ -120,8 +126,10 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     if (modes > 1) {
         return refuse(QStringLiteral("choose one of --contact-sheet, --export and --check-map"));
     }
-    if (parser.isSet(options.size) && !parser.isSet(options.contactSheet)) {
-        return refuse(QStringLiteral("--size goes with --contact-sheet"));
+    for (const QCommandLineOption* option : {&options.size, &options.background}) {
+        if (parser.isSet(*option) && !parser.isSet(options.contactSheet)) {
+            return refuse(QStringLiteral("--%1 goes with --contact-sheet").arg(option->names().first()));
+        }
     }
 
     QStringList positional = parser.positionalArguments();
@@ -162,6 +170,15 @@ CommandLine CommandLine::parse(const QStringList& arguments)
                                   .arg(parser.value(options.size)));
             }
         }
+        if (parser.isSet(options.background)) {
+            const QString background = parser.value(options.background);
+            if (background == QLatin1String("dark")) {
+                commandLine.m_background = ContactSheetWriter::Background::Dark;
+            } else if (background != QLatin1String("light")) {
+                return refuse(QStringLiteral("--background needs light or dark, not \"%1\"")
+                                  .arg(background));
+            }
+        }
     } else if (parser.isSet(options.checkMap)) {
         commandLine.m_action = Action::CheckMap;
         commandLine.m_file = parser.value(options.checkMap);
@@ -192,8 +209,8 @@ QString CommandLine::helpText()
 QString CommandLine::usageText()
 {
     return QStringLiteral(
-        "Usage: tarn-icon-gallery [--contact-sheet FILE.png [--size N] | --check-map MAP.json\n"
-        "                          | --export NAME WIDTHxHEIGHT FILE.png]\n"
+        "Usage: tarn-icon-gallery [--contact-sheet FILE.png [--size N] [--background light|dark]\n"
+        "                          | --check-map MAP.json | --export NAME WIDTHxHEIGHT FILE.png]\n"
         "Run tarn-icon-gallery --help for more.\n");
 }
 

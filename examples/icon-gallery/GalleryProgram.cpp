@@ -27,7 +27,7 @@ int GalleryProgram::run(const CommandLine& commandLine)
         m_err << "tarn-icon-gallery: " << commandLine.error() << '\n' << CommandLine::usageText();
         return UsageError;
     case CommandLine::Action::ContactSheet:
-        return writeContactSheet(commandLine.file(), commandLine.iconSize());
+        return writeContactSheet(commandLine.file(), commandLine.iconSize(), commandLine.background());
     case CommandLine::Action::Export:
         return exportIcon(commandLine.iconName(), commandLine.exportSize(), commandLine.file());
     case CommandLine::Action::CheckMap:
@@ -38,13 +38,14 @@ int GalleryProgram::run(const CommandLine& commandLine)
     return showWindow();
 }
 
-int GalleryProgram::writeContactSheet(const QString& file, int iconSize)
+int GalleryProgram::writeContactSheet(const QString& file, int iconSize,
+                                      ContactSheetWriter::Background background)
 {
     if (m_collection.iconCount() == 0) {
         m_err << "tarn-icon-gallery: the icon collection is not registered; nothing written\n";
         return Failure;
     }
-    const ContactSheetWriter::Sheet sheet = ContactSheetWriter(m_collection, iconSize).render();
+    const ContactSheetWriter::Sheet sheet = ContactSheetWriter(m_collection, iconSize, background).render();
     if (!sheet.image.save(file, "PNG")) {
         m_err << "tarn-icon-gallery: cannot write " << file << '\n';
         return Failure;
@@ -52,7 +53,8 @@ int GalleryProgram::writeContactSheet(const QString& file, int iconSize)
     for (const QString& name : sheet.notLoaded) {
         m_err << "did not load, shown as the critical icon: " << name << '\n';
     }
-    m_out << "Rendered " << m_collection.iconCount() << " icons at " << iconSize << " px into "
+    m_out << "Rendered " << m_collection.iconCount() << " icons at " << iconSize << " px on "
+          << ContactSheetWriter::windowColour(background).name() << " into "
           << QFileInfo(file).absoluteFilePath();
     if (!sheet.notLoaded.isEmpty()) {
         m_out << "; " << sheet.notLoaded.size() << " of them did not load";

@@ -17,7 +17,8 @@ public:
     int run(const CommandLine& commandLine);
 
 private:
-    int writeContactSheet(const QString& file, int iconSize);
+    int writeContactSheet(const QString& file, int iconSize,
+                          ContactSheetWriter::Background background);
     int exportIcon(const QString& name, QSize size, const QString& file);
     int checkMap(const QString& mapFile);
     int showWindow();

@@ -7,6 +7,7 @@
 #include <ostream>
 
 using tarn::gallery::CommandLine;
+using tarn::gallery::ContactSheetWriter;
 using Action = CommandLine::Action;
 
 namespace {
@@ -19,6 +20,7 @@ struct Accepted {
     int iconSize;
     QString iconName;
     QSize exportSize;
+    ContactSheetWriter::Background background = ContactSheetWriter::Background::Light;
 };
 
 struct Refused {
@@ -46,6 +48,7 @@ TEST_P(CommandLineAccepts, Arguments)
     EXPECT_EQ(commandLine.iconSize(), row.iconSize);
     EXPECT_EQ(commandLine.iconName(), row.iconName);
     EXPECT_EQ(commandLine.exportSize(), row.exportSize);
+    EXPECT_EQ(commandLine.background(), row.background);
     EXPECT_EQ(commandLine.needsDisplay(), row.action == Action::Window);
 }
 
@@ -62,6 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
                  Action::ContactSheet, "sheet.png", 48, {}, {}},
         Accepted{"SizeBeforeTheSheetWithEqualsSign", {"--size=8", "--contact-sheet=sheet.png"},
                  Action::ContactSheet, "sheet.png", 8, {}, {}},
+        Accepted{"ContactSheetOnDark", {"--contact-sheet", "sheet.png", "--background", "dark"},
+                 Action::ContactSheet, "sheet.png", 32, {}, {}, ContactSheetWriter::Background::Dark},
+        Accepted{"ContactSheetOnLightNamed", {"--background=light", "--contact-sheet", "sheet.png"},
+                 Action::ContactSheet, "sheet.png", 32, {}, {}, ContactSheetWriter::Background::Light},
         Accepted{"LargestSheetSize", {"--contact-sheet", "sheet.png", "--size", "256"},
                  Action::ContactSheet, "sheet.png", 256, {}, {}},
         Accepted{"Export", {"--export", "/misc/Lock_16x16.svg", "32x16", "lock.png"}, Action::Export,
@@ -92,6 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"ModeGivenTwice", {"--check-map", "a.json", "--check-map", "b.json"},
                 "--check-map is given more than once"},
         Refused{"SizeWithoutSheet", {"--size", "32"}, "--size goes with --contact-sheet"},
+        Refused{"BackgroundWithoutSheet", {"--background", "dark"}, "--background goes with --contact-sheet"},
+        Refused{"BackgroundWithExport", {"--export", "/misc/star.png", "32x32", "a.png", "--background", "dark"},
+                "--background goes with --contact-sheet"},
+        Refused{"BackgroundUnknown", {"--contact-sheet", "s.png", "--background", "grey"},
+                "--background needs light or dark, not \"grey\""},
+        Refused{"BackgroundGivenTwice", {"--contact-sheet", "s.png", "--background", "dark", "--background", "light"},
+                "--background is given more than once"},
         Refused{"SizeNotANumber", {"--contact-sheet", "s.png", "--size", "big"}, "not \"big\""},
         Refused{"SizeWithSign", {"--contact-sheet", "s.png", "--size", "+32"}, "not \"+32\""},
         Refused{"SizeBelowRange", {"--contact-sheet", "s.png", "--size", "7"}, "from 8 to 256"},

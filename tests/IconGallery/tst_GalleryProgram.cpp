@@ -1,10 +1,12 @@
 #include "ContactSheetWriter.h"
 #include "IconCollection.h"
 #include "QStringPrinter.h"
+#include "RowName.h"
 
 #include "Platform/Qt/IconResources/IconResources.h"
 #include "Resource/Image/Image.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -14,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -86,6 +90,23 @@ QImage serviceImage(const QString& name, int width, int height)
     return result;
 }
 
+// WCAG 2.1's relative luminance and contrast ratio.
+double luminance(QRgb pixel)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) + 0.0722 * channel(qBlue(pixel));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
 class GalleryProgram : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_directory.isValid()); }
@@ -95,10 +116,17 @@ private:
     QTemporaryDir m_directory;
 };
 
+template <class Row>
+class GalleryProgramTable : public GalleryProgram, public testing::WithParamInterface<Row> {};
+
+constexpr QRgb lightWindow = 0xf0f0f0;
+constexpr QRgb darkWindow = 0x2b2b2b;
+
 struct SheetRow {
     const char* name;
-    QStringList sizeArguments;
+    QStringList arguments; // after --contact-sheet FILE
     int iconSize;
+    QRgb background;
 };
 
 struct ExportRow {
@@ -125,54 +153,61 @@ struct MapRow {
     QString error;
 };
 
+using ContactSheet = GalleryProgramTable<SheetRow>;
+
 } // namespace
 
-TEST_F(GalleryProgram, ContactSheetShowsEveryIconAndItsNameUnderItsDirectory)
+TEST_P(ContactSheet, ShowsEveryIconAndItsNameUnderItsDirectory)
 {
-    const SheetRow rows[] = {
-        {"default size", {}, 32},
-        {"larger than the narrowest cell", {"--size", "128"}, 128},
-    };
+    const SheetRow& row = GetParam();
     const IconCollection collection = IconCollection::fromResources();
-    for (const SheetRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        const QString file = outputPath("sheet.png");
-        const ProgramRun run = runGallery(QStringList{"--contact-sheet", file} + row.sizeArguments);
-        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_EQ(run.out, QStringLiteral("Rendered 1065 icons at %1 px into %2\n")
-                               .arg(row.iconSize)
-                               .arg(QFileInfo(file).absoluteFilePath()));
+    const QString file = outputPath("sheet.png");
+    const ProgramRun run = runGallery(QStringList{"--contact-sheet", file} + row.arguments);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("Rendered 1065 icons at %1 px on %2 into %3\n")
+                           .arg(row.iconSize)
+                           .arg(QColor(row.background).name(), QFileInfo(file).absoluteFilePath()));
 
-        const QImage sheet(file);
-        const ContactSheetWriter layout(collection, row.iconSize);
-        ASSERT_EQ(sheet.size(), layout.sheetSize());
-        const QRect bounds = sheet.rect();
-        const QRgb background = sheet.pixel(0, 0);
-        int lastBottom = -1;
-        for (std::size_t d = 0; d < collection.directories().size(); ++d) {
-            const IconCollection::Directory& directory = collection.directories()[d];
-            SCOPED_TRACE(directory.name.toStdString());
-            const QRect heading = layout.headingRect(d);
-            EXPECT_GT(heading.top(), lastBottom);
-            EXPECT_TRUE(bounds.contains(heading));
-            EXPECT_FALSE(allPixelsAre(sheet, heading, background));
-            for (qsizetype i = 0; i < directory.iconNames.size(); ++i) {
-                const QRect icon = layout.iconRect(d, i);
-                const QRect label = layout.labelRect(d, i);
-                ASSERT_TRUE(bounds.contains(icon) && bounds.contains(label)) << i;
-                ASSERT_GT(icon.top(), heading.bottom()) << i;
-                ASSERT_GT(label.top(), icon.bottom()) << i;
-                if (i > 0) {
-                    ASSERT_FALSE(icon.intersects(layout.iconRect(d, i - 1))) << i;
-                    ASSERT_FALSE(label.intersects(layout.labelRect(d, i - 1))) << i;
-                }
-                EXPECT_FALSE(allPixelsAre(sheet, icon, background)) << directory.iconNames.at(i).toStdString();
-                EXPECT_FALSE(allPixelsAre(sheet, label, background)) << directory.iconNames.at(i).toStdString();
-                lastBottom = std::max(lastBottom, label.bottom());
+    const QImage sheet(file);
+    const ContactSheetWriter layout(collection, row.iconSize);
+    ASSERT_EQ(sheet.size(), layout.sheetSize());
+    const QRect bounds = sheet.rect();
+    const QRgb background = sheet.pixel(0, 0);
+    EXPECT_EQ(background, row.background | 0xff000000u);
+    // Text must read on the window colour, as the icons must.
+    const auto readable = [background](QRgb pixel) { return contrast(pixel, background) >= 3.0; };
+    int lastBottom = -1;
+    for (std::size_t d = 0; d < collection.directories().size(); ++d) {
+        const IconCollection::Directory& directory = collection.directories()[d];
+        SCOPED_TRACE(directory.name.toStdString());
+        const QRect heading = layout.headingRect(d);
+        EXPECT_GT(heading.top(), lastBottom);
+        EXPECT_TRUE(bounds.contains(heading));
+        EXPECT_TRUE(anyPixel(sheet, heading, readable));
+        for (qsizetype i = 0; i < directory.iconNames.size(); ++i) {
+            const QRect icon = layout.iconRect(d, i);
+            const QRect label = layout.labelRect(d, i);
+            ASSERT_TRUE(bounds.contains(icon) && bounds.contains(label)) << i;
+            ASSERT_GT(icon.top(), heading.bottom()) << i;
+            ASSERT_GT(label.top(), icon.bottom()) << i;
+            if (i > 0) {
+                ASSERT_FALSE(icon.intersects(layout.iconRect(d, i - 1))) << i;
+                ASSERT_FALSE(label.intersects(layout.labelRect(d, i - 1))) << i;
             }
+            EXPECT_FALSE(allPixelsAre(sheet, icon, background)) << directory.iconNames.at(i).toStdString();
+            EXPECT_TRUE(anyPixel(sheet, label, readable)) << directory.iconNames.at(i).toStdString();
+            lastBottom = std::max(lastBottom, label.bottom());
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ContactSheet,
+    testing::Values(SheetRow{"DefaultSizeOnLight", {}, 32, lightWindow},
+                    SheetRow{"LargerThanTheNarrowestCell", {"--size", "128"}, 128, lightWindow},
+                    SheetRow{"LightNamed", {"--background", "light", "--size", "16"}, 16, lightWindow},
+                    SheetRow{"Dark", {"--background", "dark"}, 32, darkWindow}),
+    tarn::test::RowName());
 
 TEST_F(GalleryProgram, ContactSheetIntoAFolderThatDoesNotExistFails)
 {
