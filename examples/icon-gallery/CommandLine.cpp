@@ -6,6 +6,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QImageWriter>
 #include <QRegularExpression>
 
 #include <array>
@@ -21,10 +22,11 @@ struct Options {
                             QStringLiteral("Show this help and exit.")};
     QCommandLineOption contactSheet{
         QStringLiteral("contact-sheet"),
-        QStringLiteral("Write one PNG of every icon at --size pixels on the --background colour, in a "
-                       "grid grouped by directory under a heading per directory, each icon with its "
-                       "file name below it; print how many icons were rendered and where the file is."),
-        QStringLiteral("FILE.png")};
+        QStringLiteral("Write a picture of every icon at --size pixels on the --background colour, "
+                       "in a grid grouped by directory under a heading per directory, each icon with "
+                       "its file name below it; print how many icons were rendered and where the "
+                       "file is."),
+        QStringLiteral("FILE")};
     QCommandLineOption size{
         QStringLiteral("size"),
         QStringLiteral("Icon size for --contact-sheet, %1 to %2 pixels (default %3).")
@@ -39,7 +41,7 @@ struct Options {
         QStringLiteral("light|dark")};
     QCommandLineOption exportIcon{
         QStringLiteral("export"),
-        QStringLiteral("Used as --export NAME WIDTHxHEIGHT FILE.png: write what the icon service's "
+        QStringLiteral("Used as --export NAME WIDTHxHEIGHT FILE: write what the icon service's "
                        "getTarnImage gives for icon NAME at that size (such as 32x16), read back from "
                        "the Image. An icon whose proportions differ from the size's sits at the "
                        "top left of a transparent canvas."),
@@ -135,7 +137,7 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     QStringList positional = parser.positionalArguments();
     if (parser.isSet(options.exportIcon)) {
         if (positional.size() != 2) {
-            return refuse(QStringLiteral("--export needs NAME WIDTHxHEIGHT FILE.png"));
+            return refuse(QStringLiteral("--export needs NAME WIDTHxHEIGHT FILE"));
         }
         const QStringList sides = positional.at(0).split(QLatin1Char('x'));
         const int width = sides.size() == 2 ? positiveNumber(sides.at(0)) : 0;
@@ -200,17 +202,33 @@ QString CommandLine::helpText()
         "':', it is exactly the path of an icon of the collection: letter case counts, and\n"
         "\"::/misc/Lock_16x16.svg\" or a directory such as \"/misc\" do not resolve.\n"
         "\n"
+        "The suffix of FILE, in any letter case, names the format it is written in, one of\n"
+        ".%1.\n"
+        "Formats without an alpha channel, such as JPEG and BMP, cannot keep an exported icon's\n"
+        "transparency: its transparent pixels come out black.\n"
+        "\n"
         "Exit status: 0 when all went well; 1 for an icon that is not in the collection, a\n"
         "name map with entries that do not resolve, or a file that cannot be written; 2 for\n"
-        "a usage error, and for a name map that cannot be read or is not a JSON object of\n"
-        "strings.\n");
+        "a usage error (an unknown option or a suffix that names no format), and for a name\n"
+        "map that cannot be read or is not a JSON object of strings.\n")
+        .arg(writableSuffixes().join(QStringLiteral(", .")));
+}
+
+QStringList CommandLine::writableSuffixes()
+{
+    // Qt names each writer after the suffix it writes, in lower case.
+    QStringList suffixes;
+    for (const QByteArray& format : QImageWriter::supportedImageFormats()) {
+        suffixes.append(QString::fromLatin1(format));
+    }
+    return suffixes;
 }
 
 QString CommandLine::usageText()
 {
     return QStringLiteral(
-        "Usage: tarn-icon-gallery [--contact-sheet FILE.png [--size N] [--background light|dark]\n"
-        "                          | --check-map MAP.json | --export NAME WIDTHxHEIGHT FILE.png]\n"
+        "Usage: tarn-icon-gallery [--contact-sheet FILE [--size N] [--background light|dark]\n"
+        "                          | --check-map MAP.json | --export NAME WIDTHxHEIGHT FILE]\n"
         "Run tarn-icon-gallery --help for more.\n");
 }
 

@@ -20,13 +20,16 @@ public:
     static QString helpText();
     // The short reminder printed after a usage error.
     static QString usageText();
+    // The suffixes, in lower case, of the image formats that --contact-sheet and --export can
+    // write; needs a QCoreApplication.
+    static QStringList writableSuffixes();
 
     Action action() const { return m_action; }
     // Only the window needs a display.
     bool needsDisplay() const { return m_action == Action::Window; }
     // Why the arguments were refused, for UsageError.
     const QString& error() const { return m_error; }
-    // The contact sheet or exported PNG, or the name map to check.
+    // The contact sheet or exported image, or the name map to check.
     const QString& file() const { return m_file; }
     // The contact sheet's icon size and the window colour it is drawn on.
     int iconSize() const { return m_iconSize; }

@@ -24,12 +24,10 @@ int GalleryProgram::run(const CommandLine& commandLine)
         m_out << CommandLine::helpText();
         return Success;
     case CommandLine::Action::UsageError:
-        m_err << "tarn-icon-gallery: " << commandLine.error() << '\n' << CommandLine::usageText();
-        return UsageError;
+        return refuse(commandLine.error());
     case CommandLine::Action::ContactSheet:
-        return writeContactSheet(commandLine.file(), commandLine.iconSize(), commandLine.background());
     case CommandLine::Action::Export:
-        return exportIcon(commandLine.iconName(), commandLine.exportSize(), commandLine.file());
+        return writeImage(commandLine);
     case CommandLine::Action::CheckMap:
         return checkMap(commandLine.file());
     case CommandLine::Action::Window:
@@ -38,23 +36,48 @@ int GalleryProgram::run(const CommandLine& commandLine)
     return showWindow();
 }
 
-int GalleryProgram::writeContactSheet(const QString& file, int iconSize,
-                                      ContactSheetWriter::Background background)
+int GalleryProgram::refuse(const QString& error)
+{
+    m_err << "tarn-icon-gallery: " << error << '\n' << CommandLine::usageText();
+    return UsageError;
+}
+
+int GalleryProgram::writeImage(const CommandLine& commandLine)
+{
+    // Refused before any drawing, so that a mistyped suffix costs nothing.
+    const QString suffix = QFileInfo(commandLine.file()).suffix().toLower();
+    if (!CommandLine::writableSuffixes().contains(suffix)) {
+        const QString named = suffix.isEmpty()
+                                  ? QStringLiteral("a file name without a suffix names")
+                                  : QStringLiteral("the suffix \".%1\" names").arg(suffix);
+        return refuse(QStringLiteral("%1 no image format that can be written; end the file name in "
+                                     "one of .%2")
+                          .arg(named, CommandLine::writableSuffixes().join(QStringLiteral(", ."))));
+    }
+    const QByteArray format = suffix.toLatin1();
+    return commandLine.action() == CommandLine::Action::ContactSheet
+               ? writeContactSheet(commandLine, format.constData())
+               : exportIcon(commandLine, format.constData());
+}
+
+int GalleryProgram::writeContactSheet(const CommandLine& commandLine, const char* format)
 {
     if (m_collection.iconCount() == 0) {
         m_err << "tarn-icon-gallery: the icon collection is not registered; nothing written\n";
         return Failure;
     }
-    const ContactSheetWriter::Sheet sheet = ContactSheetWriter(m_collection, iconSize, background).render();
-    if (!sheet.image.save(file, "PNG")) {
+    const QString& file = commandLine.file();
+    const ContactSheetWriter::Sheet sheet =
+        ContactSheetWriter(m_collection, commandLine.iconSize(), commandLine.background()).render();
+    if (!sheet.image.save(file, format)) {
         m_err << "tarn-icon-gallery: cannot write " << file << '\n';
         return Failure;
     }
     for (const QString& name : sheet.notLoaded) {
         m_err << "did not load, shown as the critical icon: " << name << '\n';
     }
-    m_out << "Rendered " << m_collection.iconCount() << " icons at " << iconSize << " px on "
-          << ContactSheetWriter::windowColour(background).name() << " into "
+    m_out << "Rendered " << m_collection.iconCount() << " icons at " << commandLine.iconSize()
+          << " px on " << ContactSheetWriter::windowColour(commandLine.background()).name() << " into "
           << QFileInfo(file).absoluteFilePath();
     if (!sheet.notLoaded.isEmpty()) {
         m_out << "; " << sheet.notLoaded.size() << " of them did not load";
@@ -63,14 +86,17 @@ int GalleryProgram::writeContactSheet(const QString& file, int iconSize,
     return sheet.notLoaded.isEmpty() ? Success : Failure;
 }
 
-int GalleryProgram::exportIcon(const QString& name, QSize size, const QString& file)
+int GalleryProgram::exportIcon(const CommandLine& commandLine, const char* format)
 {
+    const QString& name = commandLine.iconName();
+    const QSize size = commandLine.exportSize();
+    const QString& file = commandLine.file();
     const IconExporter::Result exported = IconExporter(m_collection).exportIcon(name, size);
     if (exported.image.isNull()) {
         m_err << "tarn-icon-gallery: " << exported.error << '\n';
         return Failure;
     }
-    if (!exported.image.save(file, "PNG")) {
+    if (!exported.image.save(file, format)) {
         m_err << "tarn-icon-gallery: cannot write " << file << '\n';
         return Failure;
     }

@@ -17,9 +17,11 @@ public:
     int run(const CommandLine& commandLine);
 
 private:
-    int writeContactSheet(const QString& file, int iconSize,
-                          ContactSheetWriter::Background background);
-    int exportIcon(const QString& name, QSize size, const QString& file);
+    int refuse(const QString& error);
+    // The contact sheet or the exported icon, in the format that the file's suffix names.
+    int writeImage(const CommandLine& commandLine);
+    int writeContactSheet(const CommandLine& commandLine, const char* format);
+    int exportIcon(const CommandLine& commandLine, const char* format);
     int checkMap(const QString& mapFile);
     int showWindow();
 
