@@ -49,7 +49,9 @@ struct Options {
     QCommandLineOption checkMap{
         QStringLiteral("check-map"),
         QStringLiteral("Read the host's name map as IconNameMapper::init does and list every entry "
-                       "whose resource name is not an icon of the collection, then a summary line."),
+                       "whose resource name is not an icon of the collection, warn of every key "
+                       "that the file gives more than once (the reader keeps its last value "
+                       "silently), then a summary line."),
         QStringLiteral("MAP.json")};
 
     explicit Options(QCommandLineParser& parser)
@@ -208,9 +210,10 @@ QString CommandLine::helpText()
         "transparency: its transparent pixels come out black.\n"
         "\n"
         "Exit status: 0 when all went well; 1 for an icon that is not in the collection, a\n"
-        "name map with entries that do not resolve, or a file that cannot be written; 2 for\n"
-        "a usage error (an unknown option or a suffix that names no format), and for a name\n"
-        "map that cannot be read or is not a JSON object of strings.\n")
+        "name map with entries that do not resolve (warnings alone leave it at 0), or a file\n"
+        "that cannot be written; 2 for a usage error (an unknown option or a suffix that\n"
+        "names no format), and for a name map that cannot be read or is not a JSON object\n"
+        "of strings.\n")
         .arg(writableSuffixes().join(QStringLiteral(", .")));
 }
 

@@ -356,15 +356,28 @@ TEST_P(GalleryCheckMap, ReportsEntriesThatDoNotResolve)
 INSTANTIATE_TEST_SUITE_P(
     Rows, GalleryCheckMap,
     testing::Values(
-        MapRow{"AllResolve", "all-resolve.json", 0, {"MAP: 5 entries, 5 resolve, 0 missing"}, {}},
-        MapRow{"EmptyObject", "empty-object.json", 0, {"MAP: 0 entries, 0 resolve, 0 missing"}, {}},
+        MapRow{"AllResolve", "all-resolve.json", 0, {"MAP: 5 entries, 5 resolve, 0 missing, 0 warnings"}, {}},
+        MapRow{"EmptyObject", "empty-object.json", 0, {"MAP: 0 entries, 0 resolve, 0 missing, 0 warnings"}, {}},
         MapRow{"OneMissingResource", "one-missing.json", 1,
-               {R"(missing: "Gone" -> "/misc/Gone_16x16.svg")", "MAP: 2 entries, 1 resolve, 1 missing"}, {}},
+               {R"(missing: "Gone" -> "/misc/Gone_16x16.svg")", "MAP: 2 entries, 1 resolve, 1 missing, 0 warnings"}, {}},
         MapRow{"NamesThatOnlyLookLikeIcons", "near-misses.json", 1,
                {R"(missing: "Case" -> "/misc/lock_16x16.svg")", R"(missing: "Directory" -> "/misc")",
                 R"(missing: "Empty" -> "")",
                 R"(missing: "Qt resource" -> "/qt-project.org/styles/commonstyle/images/up-16.png")",
-                R"(missing: "Two colons" -> "::/misc/Lock_16x16.svg")", "MAP: 5 entries, 0 resolve, 5 missing"},
+                R"(missing: "Two colons" -> "::/misc/Lock_16x16.svg")", "MAP: 5 entries, 0 resolve, 5 missing, 0 warnings"},
+               {}},
+        MapRow{"KeysGivenTwiceWarnOnly", "duplicate-keys.json", 0,
+               {R"(warning: "Lock" is given 2 times; the reader keeps the last: line 2 -> "/misc/Gone_16x16.svg", )"
+                R"(line 4 -> "/misc/Lock_16x16.svg")",
+                R"(warning: "Folder" is given 2 times; the reader keeps the last: )"
+                R"(line 5 -> "/file-types/folder.svg", line 5 -> "/file-types/folder.svg")",
+                "MAP: 3 entries, 3 resolve, 0 missing, 2 warnings"},
+               {}},
+        MapRow{"KeyGivenTwiceEndsMissing", "duplicate-and-missing.json", 1,
+               {R"(missing: "Gone" -> "/misc/Gone_16x16.svg")",
+                R"(warning: "Gone" is given 2 times; the reader keeps the last: line 3 -> "/misc/star.png", )"
+                R"(line 4 -> "/misc/Gone_16x16.svg")",
+                "MAP: 2 entries, 1 resolve, 1 missing, 1 warning"},
                {}},
         MapRow{"MalformedJson", "malformed.json", 2, {"MAP: no entries checked"},
                "MAP: not valid JSON: [json.exception.parse_error.101]"},
@@ -376,6 +389,16 @@ INSTANTIATE_TEST_SUITE_P(
                "MAP: cannot read the name map: no such file"},
         MapRow{"Folder", ".", 2, {"MAP: no entries checked"}, "MAP: cannot read the name map: not a file"}),
     tarn::test::RowName());
+
+TEST_F(GalleryProgram, CheckMapGivesTheParseErrorOfAPathWithALineFeed)
+{
+    // The library reports the path, a line feed and the parser's text in one message.
+    const QString map = outputPath("two\nlines.json");
+    ASSERT_TRUE(QFile::copy(mapPath("malformed.json"), map));
+    const ProgramRun run = runGallery({"--check-map", map});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(map + ": not valid JSON: [json.exception.parse_error.101]")) << run.err.toStdString();
+}
 
 TEST(GalleryProgramHelp, NamesEveryOptionAndTheFormatsItWrites)
 {
