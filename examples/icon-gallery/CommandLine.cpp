@@ -54,11 +54,18 @@ struct Options {
                        "silently), then a summary line."),
         QStringLiteral("MAP.json")};
 
+    QCommandLineOption map{
+        QStringLiteral("map"),
+        QStringLiteral("Open the window with the host's name map listed beside the grid, as the "
+                       "File menu's \"Open name map…\" does; a map that cannot be read is reported "
+                       "as --check-map reports it, and the window stays closed."),
+        QStringLiteral("MAP.json")};
+
     explicit Options(QCommandLineParser& parser)
     {
         parser.setApplicationDescription(description());
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addOptions({help, contactSheet, size, background, exportIcon, checkMap});
+        parser.addOptions({help, contactSheet, size, background, exportIcon, checkMap, map});
     }
 
     static QString description()
@@ -68,7 +75,10 @@ struct Options {
                    "Without options it opens a window with every icon of the collection: a filter "
                    "box narrows them by name, a selector picks a directory, the size runs from %1 "
                    "to %2 px, and the selected icon's path, raster size, aspect ratio and Guid are "
-                   "shown with previews at %3 px.\n\n"
+                   "shown with previews at %3 px. The File menu opens a host's name map: its host "
+                   "names are listed with their icons and resource names, filtered by host name, "
+                   "those that do not resolve marked and, if asked, listed alone; choosing an "
+                   "entry selects its icon.\n\n"
                    "The other modes need no display: unless QT_QPA_PLATFORM is set they run on "
                    "Qt's offscreen platform.")
             .arg(GalleryWindow::smallestIconSize)
@@ -117,9 +127,9 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         return commandLine;
     }
 
-    const std::array<const QCommandLineOption*, 5> valued{&options.contactSheet, &options.size,
+    const std::array<const QCommandLineOption*, 6> valued{&options.contactSheet, &options.size,
                                                           &options.background, &options.exportIcon,
-                                                          &options.checkMap};
+                                                          &options.checkMap,     &options.map};
     for (const QCommandLineOption* option : valued) {
         if (parser.values(*option).size() > 1) {
             return refuse(QStringLiteral("--%1 is given more than once").arg(option->names().first()));
@@ -129,6 +139,10 @@ CommandLine CommandLine::parse(const QStringList& arguments)
                       + int(parser.isSet(options.checkMap));
     if (modes > 1) {
         return refuse(QStringLiteral("choose one of --contact-sheet, --export and --check-map"));
+    }
+    if (modes > 0 && parser.isSet(options.map)) {
+        return refuse(QStringLiteral("--map goes with the window, not with --contact-sheet, --export "
+                                     "or --check-map"));
     }
     for (const QCommandLineOption* option : {&options.size, &options.background}) {
         if (parser.isSet(*option) && !parser.isSet(options.contactSheet)) {
@@ -186,8 +200,11 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     } else if (parser.isSet(options.checkMap)) {
         commandLine.m_action = Action::CheckMap;
         commandLine.m_file = parser.value(options.checkMap);
+    } else if (parser.isSet(options.map)) {
+        commandLine.m_file = parser.value(options.map);
     }
-    if (commandLine.m_action != Action::Window && commandLine.m_file.isEmpty()) {
+    if ((commandLine.m_action != Action::Window || parser.isSet(options.map))
+        && commandLine.m_file.isEmpty()) {
         return refuse(QStringLiteral("an empty file name"));
     }
     return commandLine;
@@ -230,7 +247,8 @@ QStringList CommandLine::writableSuffixes()
 QString CommandLine::usageText()
 {
     return QStringLiteral(
-        "Usage: tarn-icon-gallery [--contact-sheet FILE [--size N] [--background light|dark]\n"
+        "Usage: tarn-icon-gallery [--map MAP.json\n"
+        "                          | --contact-sheet FILE [--size N] [--background light|dark]\n"
         "                          | --check-map MAP.json | --export NAME WIDTHxHEIGHT FILE]\n"
         "Run tarn-icon-gallery --help for more.\n");
 }

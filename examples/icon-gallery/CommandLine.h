@@ -29,7 +29,8 @@ public:
     bool needsDisplay() const { return m_action == Action::Window; }
     // Why the arguments were refused, for UsageError.
     const QString& error() const { return m_error; }
-    // The contact sheet or exported image, or the name map to check.
+    // The contact sheet or exported image, the name map to check, or the one that the window
+    // opens with (empty: none).
     const QString& file() const { return m_file; }
     // The contact sheet's icon size and the window colour it is drawn on.
     int iconSize() const { return m_iconSize; }

@@ -33,7 +33,7 @@ int GalleryProgram::run(const CommandLine& commandLine)
     case CommandLine::Action::Window:
         break;
     }
-    return showWindow();
+    return showWindow(commandLine.file());
 }
 
 int GalleryProgram::refuse(const QString& error)
@@ -110,9 +110,15 @@ int GalleryProgram::checkMap(const QString& mapFile)
     return NameMapChecker(m_collection).check(mapFile, m_out, m_err);
 }
 
-int GalleryProgram::showWindow()
+int GalleryProgram::showWindow(const QString& mapFile)
 {
     GalleryWindow window(m_collection);
+    if (!mapFile.isEmpty()) {
+        if (const QString error = window.openNameMap(mapFile); !error.isEmpty()) {
+            m_err << mapFile << ": " << error << '\n';
+            return UsageError;
+        }
+    }
     window.show();
     return QApplication::exec();
 }

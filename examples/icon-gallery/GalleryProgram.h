@@ -23,7 +23,7 @@ private:
     int writeContactSheet(const CommandLine& commandLine, const char* format);
     int exportIcon(const CommandLine& commandLine, const char* format);
     int checkMap(const QString& mapFile);
-    int showWindow();
+    int showWindow(const QString& mapFile);
 
     QTextStream& m_out;
     QTextStream& m_err;

@@ -20,16 +20,8 @@ NameMapChecker::Outcome NameMapChecker::check(const QString& mapFile, QTextStrea
             out << "missing: \"" << entry.hostName << "\" -> \"" << entry.resourceName << "\"\n";
         }
     }
-    for (const DuplicateKeyScanner::Duplicate& duplicate : map.duplicateKeys) {
-        out << "warning: \"" << QString::fromStdString(duplicate.key) << "\" is given "
-            << duplicate.members.size() << " times; the reader keeps the last:";
-        const char* separator = " ";
-        for (const DuplicateKeyScanner::Member& member : duplicate.members) {
-            out << separator << "line " << member.line << " -> \"" << QString::fromStdString(member.value)
-                << '"';
-            separator = ", ";
-        }
-        out << '\n';
+    for (const QString& warning : map.warnings()) {
+        out << "warning: " << warning << '\n';
     }
     out << mapFile << ": " << map.summary() << '\n';
     return map.missingCount() == 0 ? AllResolve : SomeMissing;

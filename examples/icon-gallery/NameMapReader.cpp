@@ -85,6 +85,22 @@ QString NameMapReader::NameMap::summary() const
         .arg(plural(static_cast<qsizetype>(duplicateKeys.size()), "warning", "warnings"));
 }
 
+QStringList NameMapReader::NameMap::warnings() const
+{
+    QStringList lines;
+    for (const DuplicateKeyScanner::Duplicate& duplicate : duplicateKeys) {
+        QStringList members;
+        for (const DuplicateKeyScanner::Member& member : duplicate.members) {
+            members.append(QStringLiteral("line %1 -> \"%2\"").arg(member.line).arg(QString::fromStdString(member.value)));
+        }
+        lines.append(QStringLiteral("\"%1\" is given %2 times; the reader keeps the last: %3")
+                         .arg(QString::fromStdString(duplicate.key))
+                         .arg(duplicate.members.size())
+                         .arg(members.join(QStringLiteral(", "))));
+    }
+    return lines;
+}
+
 NameMapReader::NameMapReader(const IconCollection& collection) : m_collection(collection) {}
 
 NameMapReader::NameMap NameMapReader::read(const QString& mapFile) const

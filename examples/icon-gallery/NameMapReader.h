@@ -4,6 +4,7 @@
 #include "IconCollection.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
         qsizetype missingCount() const;
         // "5 entries, 4 resolve, 1 missing, 1 warning"
         QString summary() const;
+        // One line a duplicated key: "\"Lock\" is given 2 times; the reader keeps the last:
+        // line 2 -> \"/misc/star.png\", line 4 -> \"/misc/Lock_16x16.svg\""
+        QStringList warnings() const;
     };
 
     explicit NameMapReader(const IconCollection& collection);

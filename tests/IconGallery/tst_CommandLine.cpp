@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"ExportWithSizeAndFileBeforeTheName",
                  {"1x2048", "wide.png", "--export", ":/misc/star.png"}, Action::Export, "wide.png", 0,
                  ":/misc/star.png", QSize(1, 2048)},
-        Accepted{"CheckMap", {"--check-map", "map.json"}, Action::CheckMap, "map.json", 0, {}, {}}),
+        Accepted{"CheckMap", {"--check-map", "map.json"}, Action::CheckMap, "map.json", 0, {}, {}},
+        Accepted{"WindowWithAMap", {"--map", "map.json"}, Action::Window, "map.json", 0, {}, {}}),
     tarn::test::RowName());
 
 TEST_P(CommandLineRefuses, Arguments)
@@ -96,6 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"EmptyFileName", {"--check-map", ""}, "an empty file name"},
         Refused{"TwoModes", {"--contact-sheet", "sheet.png", "--check-map", "map.json"},
                 "choose one of --contact-sheet, --export and --check-map"},
+        Refused{"MapWithAMode", {"--map", "a.json", "--check-map", "b.json"},
+                "--map goes with the window, not with --contact-sheet, --export or --check-map"},
+        Refused{"MapWithAContactSheet", {"--contact-sheet", "s.png", "--map", "a.json"}, "--map goes with the window"},
+        Refused{"MapEmpty", {"--map", ""}, "an empty file name"},
+        Refused{"MapGivenTwice", {"--map", "a.json", "--map", "b.json"}, "--map is given more than once"},
         Refused{"ModeGivenTwice", {"--check-map", "a.json", "--check-map", "b.json"},
                 "--check-map is given more than once"},
         Refused{"SizeWithoutSheet", {"--size", "32"}, "--size goes with --contact-sheet"},

@@ -400,12 +400,22 @@ TEST_F(GalleryProgram, CheckMapGivesTheParseErrorOfAPathWithALineFeed)
     EXPECT_TRUE(run.err.contains(map + ": not valid JSON: [json.exception.parse_error.101]")) << run.err.toStdString();
 }
 
+TEST(GalleryProgramWindow, RefusesAMapThatCannotBeRead)
+{
+    // The window stays closed, so this runs headless like the rest.
+    const QString map = mapPath("no-such-map.json");
+    const ProgramRun run = runGallery({"--map", map});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains(map + ": cannot read the name map: no such file")) << run.err.toStdString();
+}
+
 TEST(GalleryProgramHelp, NamesEveryOptionAndTheFormatsItWrites)
 {
     const ProgramRun help = runGallery({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     for (const char* text : {"--contact-sheet <FILE>", "--size <N>", "--background <light|dark>",
-                             "--export <NAME>", "--check-map <MAP.json>", "leading ':'", ".png, .ppm"}) {
+                             "--export <NAME>", "--check-map <MAP.json>", "--map <MAP.json>", "leading ':'", ".png, .ppm"}) {
         EXPECT_TRUE(help.out.contains(text)) << text;
     }
 }
