@@ -6,7 +6,10 @@
 #include "NameMapChecker.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 
 namespace tarn::gallery {
 
@@ -60,6 +63,25 @@ int GalleryProgram::writeImage(const CommandLine& commandLine)
                : exportIcon(commandLine, format.constData());
 }
 
+bool GalleryProgram::save(const QImage& image, const QString& file, const char* format)
+{
+    if (!image.save(file, format)) {
+        m_err << "tarn-icon-gallery: cannot write " << file << '\n';
+        return false;
+    }
+    // Some writers shrink what their format cannot hold, as .ico and .cur do beyond 256 px.
+    QImageReader reader(file, format);
+    const QSize written = reader.size().isValid() ? reader.size() : reader.read().size();
+    if (written != image.size()) {
+        QFile::remove(file);
+        m_err << "tarn-icon-gallery: a ." << format << " file cannot hold " << image.width() << 'x'
+              << image.height() << " pixels (it would hold " << written.width() << 'x'
+              << written.height() << "); nothing written to " << file << '\n';
+        return false;
+    }
+    return true;
+}
+
 int GalleryProgram::writeContactSheet(const CommandLine& commandLine, const char* format)
 {
     if (m_collection.iconCount() == 0) {
@@ -69,8 +91,7 @@ int GalleryProgram::writeContactSheet(const CommandLine& commandLine, const char
     const QString& file = commandLine.file();
     const ContactSheetWriter::Sheet sheet =
         ContactSheetWriter(m_collection, commandLine.iconSize(), commandLine.background()).render();
-    if (!sheet.image.save(file, format)) {
-        m_err << "tarn-icon-gallery: cannot write " << file << '\n';
+    if (!save(sheet.image, file, format)) {
         return Failure;
     }
     for (const QString& name : sheet.notLoaded) {
@@ -96,8 +117,7 @@ int GalleryProgram::exportIcon(const CommandLine& commandLine, const char* forma
         m_err << "tarn-icon-gallery: " << exported.error << '\n';
         return Failure;
     }
-    if (!exported.image.save(file, format)) {
-        m_err << "tarn-icon-gallery: cannot write " << file << '\n';
+    if (!save(exported.image, file, format)) {
         return Failure;
     }
     m_out << "Exported " << name << " at " << size.width() << 'x' << size.height() << " into "

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "IconCollection.h"
 
+#include <QImage>
 #include <QTextStream>
 
 namespace tarn::gallery {
@@ -20,6 +21,9 @@ private:
     int refuse(const QString& error);
     // The contact sheet or the exported icon, in the format that the file's suffix names.
     int writeImage(const CommandLine& commandLine);
+    // Writes `image` and reads back its size; false, with the reason on `err`, and no file left
+    // behind, if either fails.
+    bool save(const QImage& image, const QString& file, const char* format);
     int writeContactSheet(const CommandLine& commandLine, const char* format);
     int exportIcon(const CommandLine& commandLine, const char* format);
     int checkMap(const QString& mapFile);

@@ -151,7 +151,8 @@ struct ImageFileRow {
     const char* name;
     QStringList arguments;
     QString fileName;
-    QByteArray format; // as Qt reads it from the written bytes; empty: refused
+    int exitCode;
+    QByteArray format; // as Qt reads it from the written bytes, when written
     QString error;
 };
 
@@ -298,15 +299,15 @@ TEST_P(GalleryImageFile, IsWrittenInTheFormatItsSuffixNames)
     const ImageFileRow& row = GetParam();
     const QString file = outputPath(row.fileName);
     const ProgramRun run = runGallery(QStringList(row.arguments).replaceInStrings("FILE", file));
-    if (row.format.isEmpty()) {
-        EXPECT_EQ(run.exitCode, 2);
+    ASSERT_EQ(run.exitCode, row.exitCode) << run.err.toStdString();
+    if (row.exitCode != 0) {
         EXPECT_TRUE(run.err.contains("tarn-icon-gallery: " + row.error)) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains("\nUsage: tarn-icon-gallery")) << run.err.toStdString();
+        // A suffix that names no format is a usage error; the usage follows.
+        EXPECT_EQ(run.err.contains("\nUsage: tarn-icon-gallery"), row.exitCode == 2) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
         EXPECT_FALSE(QFileInfo::exists(file));
         return;
     }
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(QImageReader::imageFormat(&written), row.format);
@@ -315,27 +316,32 @@ TEST_P(GalleryImageFile, IsWrittenInTheFormatItsSuffixNames)
 INSTANTIATE_TEST_SUITE_P(
     Rows, GalleryImageFile,
     testing::Values(
-        ImageFileRow{"SheetAsPng", {"--contact-sheet", "FILE", "--size", "8"}, "sheet.png", "png", {}},
-        ImageFileRow{"SheetAsJpeg", {"--contact-sheet", "FILE", "--size", "8"}, "sheet.jpg", "jpeg", {}},
-        ImageFileRow{"SheetSuffixInCapitals", {"--contact-sheet", "FILE", "--size", "8"}, "SHEET.JPEG", "jpeg", {}},
-        ImageFileRow{"SheetAsBmp", {"--contact-sheet", "FILE", "--size", "8"}, "sheet.bmp", "bmp", {}},
-        ImageFileRow{"ExportAsPng", {"--export", "/misc/star.png", "32x32", "FILE"}, "star.png", "png", {}},
-        ImageFileRow{"ExportAsBmp", {"--export", "/misc/star.png", "32x32", "FILE"}, "star.bmp", "bmp", {}},
-        ImageFileRow{"ExportAsPortablePixmap", {"--export", "/misc/star.png", "32x32", "FILE"}, "star.ppm",
+        ImageFileRow{"SheetAsPng", {"--contact-sheet", "FILE", "--size", "8"}, "sheet.png", 0, "png", {}},
+        ImageFileRow{"SheetAsJpeg", {"--contact-sheet", "FILE", "--size", "8"}, "sheet.jpg", 0, "jpeg", {}},
+        ImageFileRow{"SheetSuffixInCapitals", {"--contact-sheet", "FILE", "--size", "8"}, "SHEET.JPEG", 0, "jpeg", {}},
+        ImageFileRow{"SheetAsBmp", {"--contact-sheet", "FILE", "--size", "8"}, "sheet.bmp", 0, "bmp", {}},
+        ImageFileRow{"ExportAsPng", {"--export", "/misc/star.png", "32x32", "FILE"}, "star.png", 0, "png", {}},
+        ImageFileRow{"ExportAsBmp", {"--export", "/misc/star.png", "32x32", "FILE"}, "star.bmp", 0, "bmp", {}},
+        ImageFileRow{"ExportAsPortablePixmap", {"--export", "/misc/star.png", "32x32", "FILE"}, "star.ppm", 0,
                      "ppm", {}},
-        ImageFileRow{"SheetAsSvgWhichQtOnlyReads", {"--contact-sheet", "FILE", "--size", "8"}, "sheet.svg", {},
+        ImageFileRow{"ExportAsIcon", {"--export", "/misc/star.png", "256x256", "FILE"}, "star.ico", 0, "ico", {}},
+        ImageFileRow{"ExportBeyondWhatAnIconHolds", {"--export", "/misc/star.png", "257x16", "FILE"}, "star.ico", 1,
+                     {}, "a .ico file cannot hold 257x16 pixels (it would hold "},
+        ImageFileRow{"SheetBeyondWhatACursorHolds", {"--contact-sheet", "FILE", "--size", "8"}, "sheet.cur", 1, {},
+                     "a .cur file cannot hold "},
+        ImageFileRow{"SheetAsSvgWhichQtOnlyReads", {"--contact-sheet", "FILE", "--size", "8"}, "sheet.svg", 2, {},
                      "the suffix \".svg\" names no image format that can be written; end the file name in "
                      "one of .bmp"},
-        ImageFileRow{"SheetAsText", {"--contact-sheet", "FILE", "--size", "8"}, "sheet.txt", {},
+        ImageFileRow{"SheetAsText", {"--contact-sheet", "FILE", "--size", "8"}, "sheet.txt", 2, {},
                      "the suffix \".txt\" names no image format"},
-        ImageFileRow{"SheetWithoutSuffix", {"--contact-sheet", "FILE", "--size", "8"}, "sheet", {},
+        ImageFileRow{"SheetWithoutSuffix", {"--contact-sheet", "FILE", "--size", "8"}, "sheet", 2, {},
                      "a file name without a suffix names no image format"},
-        ImageFileRow{"SheetEndingInADot", {"--contact-sheet", "FILE", "--size", "8"}, "sheet.", {},
+        ImageFileRow{"SheetEndingInADot", {"--contact-sheet", "FILE", "--size", "8"}, "sheet.", 2, {},
                      "a file name without a suffix names no image format"},
         ImageFileRow{"ExportAsGifWhichQtOnlyReads", {"--export", "/misc/star.png", "32x32", "FILE"}, "star.gif",
-                     {}, "the suffix \".gif\" names no image format"},
+                     2, {}, "the suffix \".gif\" names no image format"},
         ImageFileRow{"ExportOfAMissingIconAsText", {"--export", "/misc/NoSuchIcon.svg", "32x32", "FILE"},
-                     "star.txt", {}, "the suffix \".txt\" names no image format"}),
+                     "star.txt", 2, {}, "the suffix \".txt\" names no image format"}),
     tarn::test::RowName());
 
 TEST_P(GalleryCheckMap, ReportsEntriesThatDoNotResolve)
