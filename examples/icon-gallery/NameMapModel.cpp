@@ -84,7 +84,8 @@ QVariant NameMapModel::data(const QModelIndex& index, int role) const
             return QString();
         }
         // The grid names icons without the one ':' that a map may give them.
-        return entry.resourceName.startsWith(QLatin1Char(':')) ? entry.resourceName.mid(1) : entry.resourceName;
+        return entry.resourceName.startsWith(QLatin1Char(':')) ? entry.resourceName.mid(1)
+                                                               : entry.resourceName;
     case ResolvesRole:
         return entry.resolves;
     default:

@@ -32,7 +32,8 @@ public:
         , m_scope([this](const assert::AssertInfo& info) {
             if (info.function == initFunction && info.message.starts_with(m_parseReportStart)) {
                 m_parseError = QString::fromUtf8(info.message.substr(m_parseReportStart.size()));
-            } else if (info.function != initFunction || info.message != "IconNameMapper already initialized.") {
+            } else if (info.function != initFunction
+                       || info.message != "IconNameMapper already initialized.") {
                 m_scope.previous()(info);
             }
         })
@@ -91,7 +92,9 @@ QStringList NameMapReader::NameMap::warnings() const
     for (const DuplicateKeyScanner::Duplicate& duplicate : duplicateKeys) {
         QStringList members;
         for (const DuplicateKeyScanner::Member& member : duplicate.members) {
-            members.append(QStringLiteral("line %1 -> \"%2\"").arg(member.line).arg(QString::fromStdString(member.value)));
+            members.append(QStringLiteral("line %1 -> \"%2\"")
+                               .arg(member.line)
+                               .arg(QString::fromStdString(member.value)));
         }
         lines.append(QStringLiteral("\"%1\" is given %2 times; the reader keeps the last: %3")
                          .arg(QString::fromStdString(duplicate.key))
@@ -120,7 +123,8 @@ NameMapReader::NameMap NameMapReader::read(const QString& mapFile) const
             return map;
         }
     } catch (const std::exception& error) {
-        map.error = QStringLiteral("not a name map (an object of strings): ") + QString::fromUtf8(error.what());
+        map.error = QStringLiteral("not a name map (an object of strings): ")
+                    + QString::fromUtf8(error.what());
         return map;
     }
 
