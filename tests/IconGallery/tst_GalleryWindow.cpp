@@ -1,3 +1,4 @@
+#include "AssertRecorder.h"
 #include "CommandLine.h"
 #include "GalleryProgram.h"
 #include "GalleryWindow.h"
@@ -8,7 +9,6 @@
 #include "NameMapPanel.h"
 #include "QStringPrinter.h"
 #include "RowName.h"
-#include "AssertRecorder.h"
 
 #include "Platform/Qt/IconResources/IconResources.h"
 
