@@ -6,6 +6,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QImageWriter>
 #include <QRegularExpression>
 
 #include <array>
@@ -21,10 +22,11 @@ struct Options {
                             QStringLiteral("Show this help and exit.")};
     QCommandLineOption contactSheet{
         QStringLiteral("contact-sheet"),
-        QStringLiteral("Write one PNG of every icon at --size pixels, in a grid grouped by directory "
-                       "under a heading per directory, each icon with its file name below it; print "
-                       "how many icons were rendered and where the file is."),
-        QStringLiteral("FILE.png")};
+        QStringLiteral("Write a picture of every icon at --size pixels on the --background colour, "
+                       "in a grid grouped by directory under a heading per directory, each icon with "
+                       "its file name below it; print how many icons were rendered and where the "
+                       "file is."),
+        QStringLiteral("FILE")};
     QCommandLineOption size{
         QStringLiteral("size"),
         QStringLiteral("Icon size for --contact-sheet, %1 to %2 pixels (default %3).")
@@ -32,9 +34,14 @@ struct Options {
             .arg(largestSheetIconSize)
             .arg(ContactSheetWriter::defaultIconSize),
         QStringLiteral("N")};
+    QCommandLineOption background{
+        QStringLiteral("background"),
+        QStringLiteral("Window colour behind --contact-sheet: light (#f0f0f0, the default) or dark "
+                       "(#2b2b2b), the colours the icons must read on."),
+        QStringLiteral("light|dark")};
     QCommandLineOption exportIcon{
         QStringLiteral("export"),
-        QStringLiteral("Used as --export NAME WIDTHxHEIGHT FILE.png: write what the icon service's "
+        QStringLiteral("Used as --export NAME WIDTHxHEIGHT FILE: write what the icon service's "
                        "getTarnImage gives for icon NAME at that size (such as 32x16), read back from "
                        "the Image. An icon whose proportions differ from the size's sits at the "
                        "top left of a transparent canvas."),
@@ -42,14 +49,23 @@ struct Options {
     QCommandLineOption checkMap{
         QStringLiteral("check-map"),
         QStringLiteral("Read the host's name map as IconNameMapper::init does and list every entry "
-                       "whose resource name is not an icon of the collection, then a summary line."),
+                       "whose resource name is not an icon of the collection, warn of every key "
+                       "that the file gives more than once (the reader keeps its last value "
+                       "silently), then a summary line."),
+        QStringLiteral("MAP.json")};
+
+    QCommandLineOption map{
+        QStringLiteral("map"),
+        QStringLiteral("Open the window with the host's name map listed beside the grid, as the "
+                       "File menu's \"Open name map…\" does; a map that cannot be read is reported "
+                       "as --check-map reports it, and the window stays closed."),
         QStringLiteral("MAP.json")};
 
     explicit Options(QCommandLineParser& parser)
     {
         parser.setApplicationDescription(description());
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addOptions({help, contactSheet, size, exportIcon, checkMap});
+        parser.addOptions({help, contactSheet, size, background, exportIcon, checkMap, map});
     }
 
     static QString description()
@@ -59,7 +75,10 @@ struct Options {
                    "Without options it opens a window with every icon of the collection: a filter "
                    "box narrows them by name, a selector picks a directory, the size runs from %1 "
                    "to %2 px, and the selected icon's path, raster size, aspect ratio and Guid are "
-                   "shown with previews at %3 px.\n\n"
+                   "shown with previews at %3 px. The File menu opens a host's name map: its host "
+                   "names are listed with their icons and resource names, filtered by host name, "
+                   "those that do not resolve marked and, if asked, listed alone; choosing an "
+                   "entry selects its icon.\n\n"
                    "The other modes need no display: unless QT_QPA_PLATFORM is set they run on "
                    "Qt's offscreen platform.")
             .arg(GalleryWindow::smallestIconSize)
@@ -108,8 +127,9 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         return commandLine;
     }
 
-    const std::array<const QCommandLineOption*, 4> valued{&options.contactSheet, &options.size,
-                                                          &options.exportIcon, &options.checkMap};
+    const std::array<const QCommandLineOption*, 6> valued{&options.contactSheet, &options.size,
+                                                          &options.background, &options.exportIcon,
+                                                          &options.checkMap,     &options.map};
     for (const QCommandLineOption* option : valued) {
         if (parser.values(*option).size() > 1) {
             return refuse(QStringLiteral("--%1 is given more than once").arg(option->names().first()));
@@ -120,14 +140,20 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     if (modes > 1) {
         return refuse(QStringLiteral("choose one of --contact-sheet, --export and --check-map"));
     }
-    if (parser.isSet(options.size) && !parser.isSet(options.contactSheet)) {
-        return refuse(QStringLiteral("--size goes with --contact-sheet"));
+    if (modes > 0 && parser.isSet(options.map)) {
+        return refuse(QStringLiteral("--map goes with the window, not with --contact-sheet, --export "
+                                     "or --check-map"));
+    }
+    for (const QCommandLineOption* option : {&options.size, &options.background}) {
+        if (parser.isSet(*option) && !parser.isSet(options.contactSheet)) {
+            return refuse(QStringLiteral("--%1 goes with --contact-sheet").arg(option->names().first()));
+        }
     }
 
     QStringList positional = parser.positionalArguments();
     if (parser.isSet(options.exportIcon)) {
         if (positional.size() != 2) {
-            return refuse(QStringLiteral("--export needs NAME WIDTHxHEIGHT FILE.png"));
+            return refuse(QStringLiteral("--export needs NAME WIDTHxHEIGHT FILE"));
         }
         const QStringList sides = positional.at(0).split(QLatin1Char('x'));
         const int width = sides.size() == 2 ? positiveNumber(sides.at(0)) : 0;
@@ -162,11 +188,23 @@ CommandLine CommandLine::parse(const QStringList& arguments)
                                   .arg(parser.value(options.size)));
             }
         }
+        if (parser.isSet(options.background)) {
+            const QString background = parser.value(options.background);
+            if (background == QLatin1String("dark")) {
+                commandLine.m_background = ContactSheetWriter::Background::Dark;
+            } else if (background != QLatin1String("light")) {
+                return refuse(QStringLiteral("--background needs light or dark, not \"%1\"")
+                                  .arg(background));
+            }
+        }
     } else if (parser.isSet(options.checkMap)) {
         commandLine.m_action = Action::CheckMap;
         commandLine.m_file = parser.value(options.checkMap);
+    } else if (parser.isSet(options.map)) {
+        commandLine.m_file = parser.value(options.map);
     }
-    if (commandLine.m_action != Action::Window && commandLine.m_file.isEmpty()) {
+    if ((commandLine.m_action != Action::Window || parser.isSet(options.map))
+        && commandLine.m_file.isEmpty()) {
         return refuse(QStringLiteral("an empty file name"));
     }
     return commandLine;
@@ -183,17 +221,35 @@ QString CommandLine::helpText()
         "':', it is exactly the path of an icon of the collection: letter case counts, and\n"
         "\"::/misc/Lock_16x16.svg\" or a directory such as \"/misc\" do not resolve.\n"
         "\n"
+        "The suffix of FILE, in any letter case, names the format it is written in, one of\n"
+        ".%1.\n"
+        "Formats without an alpha channel, such as JPEG and BMP, cannot keep an exported icon's\n"
+        "transparency: its transparent pixels come out black.\n"
+        "\n"
         "Exit status: 0 when all went well; 1 for an icon that is not in the collection, a\n"
-        "name map with entries that do not resolve, or a file that cannot be written; 2 for\n"
-        "a usage error, and for a name map that cannot be read or is not a JSON object of\n"
-        "strings.\n");
+        "name map with entries that do not resolve (warnings alone leave it at 0), or a file\n"
+        "that cannot be written; 2 for a usage error (an unknown option or a suffix that\n"
+        "names no format), and for a name map that cannot be read or is not a JSON object\n"
+        "of strings.\n")
+        .arg(writableSuffixes().join(QStringLiteral(", .")));
+}
+
+QStringList CommandLine::writableSuffixes()
+{
+    // Qt names each writer after the suffix it writes, in lower case.
+    QStringList suffixes;
+    for (const QByteArray& format : QImageWriter::supportedImageFormats()) {
+        suffixes.append(QString::fromLatin1(format));
+    }
+    return suffixes;
 }
 
 QString CommandLine::usageText()
 {
     return QStringLiteral(
-        "Usage: tarn-icon-gallery [--contact-sheet FILE.png [--size N] | --check-map MAP.json\n"
-        "                          | --export NAME WIDTHxHEIGHT FILE.png]\n"
+        "Usage: tarn-icon-gallery [--map MAP.json\n"
+        "                          | --contact-sheet FILE [--size N] [--background light|dark]\n"
+        "                          | --check-map MAP.json | --export NAME WIDTHxHEIGHT FILE]\n"
         "Run tarn-icon-gallery --help for more.\n");
 }
 

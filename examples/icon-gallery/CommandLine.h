@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ContactSheetWriter.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -18,16 +20,21 @@ public:
     static QString helpText();
     // The short reminder printed after a usage error.
     static QString usageText();
+    // The suffixes, in lower case, of the image formats that --contact-sheet and --export can
+    // write; needs a QCoreApplication.
+    static QStringList writableSuffixes();
 
     Action action() const { return m_action; }
     // Only the window needs a display.
     bool needsDisplay() const { return m_action == Action::Window; }
     // Why the arguments were refused, for UsageError.
     const QString& error() const { return m_error; }
-    // The contact sheet or exported PNG, or the name map to check.
+    // The contact sheet or exported image, the name map to check, or the one that the window
+    // opens with (empty: none).
     const QString& file() const { return m_file; }
-    // The contact sheet's icon size.
+    // The contact sheet's icon size and the window colour it is drawn on.
     int iconSize() const { return m_iconSize; }
+    ContactSheetWriter::Background background() const { return m_background; }
     // The icon to export and the size to export it at.
     const QString& iconName() const { return m_iconName; }
     QSize exportSize() const { return m_exportSize; }
@@ -39,6 +46,7 @@ private:
     QString m_error;
     QString m_file;
     int m_iconSize = 0;
+    ContactSheetWriter::Background m_background = ContactSheetWriter::Background::Light;
     QString m_iconName;
     QSize m_exportSize;
 };

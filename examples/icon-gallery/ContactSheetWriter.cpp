@@ -25,9 +25,16 @@ qsizetype rowCount(qsizetype icons)
 
 } // namespace
 
-ContactSheetWriter::ContactSheetWriter(const IconCollection& collection, int iconSize)
+QColor ContactSheetWriter::windowColour(Background background)
+{
+    return background == Background::Dark ? QColor(0x2b, 0x2b, 0x2b) : QColor(0xf0, 0xf0, 0xf0);
+}
+
+ContactSheetWriter::ContactSheetWriter(const IconCollection& collection, int iconSize,
+                                       Background background)
     : m_collection(collection)
     , m_iconSize(iconSize)
+    , m_background(background)
 {
     // Pixel sizes keep the layout independent of the screen's resolution, and there may be none.
     m_headingFont.setPixelSize(16);
@@ -84,7 +91,10 @@ QRect ContactSheetWriter::labelRect(std::size_t directory, qsizetype index) cons
 ContactSheetWriter::Sheet ContactSheetWriter::render() const
 {
     Sheet sheet{QImage(sheetSize(), QImage::Format_RGB32), {}};
-    sheet.image.fill(Qt::white);
+    sheet.image.fill(windowColour(m_background));
+    const bool dark = m_background == Background::Dark;
+    const QColor headingColour = dark ? QColor(0xf0, 0xf0, 0xf0) : QColor(0x20, 0x20, 0x20);
+    const QColor labelColour = dark ? QColor(0xc0, 0xc0, 0xc0) : QColor(0x50, 0x50, 0x50);
     QPainter painter(&sheet.image);
     const QFontMetrics labelMetrics(m_labelFont);
     auto& icons = platform::qt::IconResources::instance();
@@ -93,12 +103,12 @@ ContactSheetWriter::Sheet ContactSheetWriter::render() const
     for (std::size_t d = 0; d < directories.size(); ++d) {
         const IconCollection::Directory& directory = directories[d];
         painter.setFont(m_headingFont);
-        painter.setPen(QColor(0x20, 0x20, 0x20));
+        painter.setPen(headingColour);
         painter.drawText(headingRect(d), Qt::AlignLeft | Qt::AlignVCenter,
                          QStringLiteral("%1 (%2)").arg(directory.name).arg(directory.iconNames.size()));
 
         painter.setFont(m_labelFont);
-        painter.setPen(QColor(0x50, 0x50, 0x50));
+        painter.setPen(labelColour);
         for (qsizetype i = 0; i < directory.iconNames.size(); ++i) {
             const QString& name = directory.iconNames.at(i);
             const std::string utf8 = name.toStdString();

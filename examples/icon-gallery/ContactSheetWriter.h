@@ -2,6 +2,7 @@
 
 #include "IconCollection.h"
 
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QRect>
@@ -19,13 +20,18 @@ public:
     static constexpr int defaultIconSize = 32;
     static constexpr int columns = 16;
 
+    // The window colours that the icons must read on.
+    enum class Background { Light, Dark };
+    static QColor windowColour(Background background);
+
     struct Sheet {
         QImage image;
         // Names that did not load; the sheet shows the service's critical icon for them.
         QStringList notLoaded;
     };
 
-    ContactSheetWriter(const IconCollection& collection, int iconSize);
+    ContactSheetWriter(const IconCollection& collection, int iconSize,
+                       Background background = Background::Light);
 
     QSize sheetSize() const;
     QRect headingRect(std::size_t directory) const;
@@ -41,6 +47,7 @@ private:
 
     const IconCollection& m_collection;
     int m_iconSize;
+    Background m_background;
     QFont m_headingFont;
     QFont m_labelFont;
     int m_headingHeight;

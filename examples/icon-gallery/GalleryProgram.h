@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "IconCollection.h"
 
+#include <QImage>
 #include <QTextStream>
 
 namespace tarn::gallery {
@@ -17,10 +18,16 @@ public:
     int run(const CommandLine& commandLine);
 
 private:
-    int writeContactSheet(const QString& file, int iconSize);
-    int exportIcon(const QString& name, QSize size, const QString& file);
+    int refuse(const QString& error);
+    // The contact sheet or the exported icon, in the format that the file's suffix names.
+    int writeImage(const CommandLine& commandLine);
+    // Writes `image` and reads back its size; false, with the reason on `err`, and no file left
+    // behind, if either fails.
+    bool save(const QImage& image, const QString& file, const char* format);
+    int writeContactSheet(const CommandLine& commandLine, const char* format);
+    int exportIcon(const CommandLine& commandLine, const char* format);
     int checkMap(const QString& mapFile);
-    int showWindow();
+    int showWindow(const QString& mapFile);
 
     QTextStream& m_out;
     QTextStream& m_err;

@@ -2,12 +2,19 @@
 
 #include "IconDetailsPanel.h"
 #include "IconListModel.h"
+#include "NameMapPanel.h"
+#include "NameMapReader.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenuBar>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
 #include <QSplitter>
@@ -27,6 +34,8 @@ GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
     , m_size(new QSpinBox)
     , m_view(new QListView)
     , m_details(new IconDetailsPanel)
+    , m_nameMap(new NameMapPanel)
+    , m_openNameMap(new QAction(tr("&Open name map…"), this))
     , m_count(new QLabel)
 {
     setWindowTitle(tr("Tarn icon gallery"));
@@ -57,12 +66,22 @@ GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
     controls->addWidget(m_size);
     controls->addWidget(m_count);
 
+    m_openNameMap->setShortcut(QKeySequence::Open);
+    auto* menuBar = new QMenuBar;
+    QMenu* fileMenu = menuBar->addMenu(tr("&File"));
+    fileMenu->addAction(m_openNameMap);
+    fileMenu->addSeparator();
+    fileMenu->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+
+    m_nameMap->hide();
     auto* splitter = new QSplitter;
+    splitter->addWidget(m_nameMap);
     splitter->addWidget(m_view);
     splitter->addWidget(m_details);
-    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(menuBar);
     layout->addLayout(controls);
     layout->addWidget(splitter, 1);
 
@@ -71,10 +90,19 @@ GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
     connect(m_size, &QSpinBox::valueChanged, this, &GalleryWindow::setIconSize);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &GalleryWindow::showCurrentIcon);
+    // The details of a newly selected icon may change the grid's width, and the grid reflows
+    // some time after: keep that icon in sight.
+    connect(m_view->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+        if (m_view->currentIndex().isValid()) {
+            m_view->scrollTo(m_view->currentIndex(), QAbstractItemView::PositionAtCenter);
+        }
+    });
+    connect(m_openNameMap, &QAction::triggered, this, &GalleryWindow::askForNameMap);
+    connect(m_nameMap, &NameMapPanel::iconChosen, this, &GalleryWindow::selectIcon);
 
     setIconSize(m_size->value());
     showDirectory(0);
-    resize(1000, 700);
+    resize(1200, 750);
 }
 
 void GalleryWindow::setFilter(const QString& text)
@@ -105,6 +133,47 @@ void GalleryWindow::setIconSize(int size)
 void GalleryWindow::showCurrentIcon()
 {
     m_details->showIcon(m_view->currentIndex().data(IconListModel::IconNameRole).toString());
+}
+
+QString GalleryWindow::openNameMap(const QString& mapFile)
+{
+    const NameMapReader::NameMap map = NameMapReader(m_collection).read(mapFile);
+    m_nameMap->showNameMap(mapFile, map);
+    m_nameMap->show();
+    m_lastMapFile = mapFile;
+    return map.error;
+}
+
+void GalleryWindow::askForNameMap()
+{
+    auto* dialog = new QFileDialog(this, tr("Open name map"), QFileInfo(m_lastMapFile).path(),
+                                   tr("Name maps (*.json);;All files (*)"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    connect(dialog, &QFileDialog::fileSelected, this, &GalleryWindow::openNameMap);
+    dialog->open();
+}
+
+void GalleryWindow::selectIcon(const QString& iconName)
+{
+    if (iconName.isEmpty()) {
+        m_view->selectionModel()->clear();
+        return;
+    }
+    const auto find = [&] {
+        return m_filtered
+            ->match(m_filtered->index(0, 0), IconListModel::IconNameRole, iconName, 1,
+                    Qt::MatchExactly | Qt::MatchCaseSensitive)
+            .value(0);
+    };
+    QModelIndex index = find();
+    if (!index.isValid()) {
+        m_filter->clear();
+        m_directory->setCurrentIndex(0);
+        index = find();
+    }
+    m_view->setCurrentIndex(index);
+    m_view->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void GalleryWindow::updateCount()

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -15,9 +16,11 @@ namespace tarn::gallery {
 
 class IconDetailsPanel;
 class IconListModel;
+class NameMapPanel;
 
 // Every icon of the collection in a grid, narrowed by name and directory, drawn at a size
-// from 16 to 64 px, with the details of the selected icon beside it.
+// from 16 to 64 px, with the details of the selected icon beside it. A host's name map,
+// once opened, is listed beside the grid; choosing one of its entries selects its icon.
 class GalleryWindow : public QWidget {
     Q_OBJECT
 
@@ -33,12 +36,24 @@ public:
     QSpinBox* sizeSelector() const { return m_size; }
     QListView* iconView() const { return m_view; }
     IconDetailsPanel* detailsPanel() const { return m_details; }
+    // Hidden until a name map is opened.
+    NameMapPanel* nameMapPanel() const { return m_nameMap; }
+    // In the File menu; asks for the file in a dialog that does not block.
+    QAction* openNameMapAction() const { return m_openNameMap; }
+
+    // Reads the map and shows it, or why it could not be read; returns that reason, empty
+    // when the map was read.
+    QString openNameMap(const QString& mapFile);
 
 private:
     void setFilter(const QString& text);
     void showDirectory(int selectorIndex);
     void setIconSize(int size);
     void showCurrentIcon();
+    void askForNameMap();
+    // Selects the icon in the grid, showing every icon again if the grid's filter or
+    // directory hides it; an empty name clears the selection.
+    void selectIcon(const QString& iconName);
     void updateCount();
 
     IconCollection m_collection;
@@ -49,6 +64,9 @@ private:
     QSpinBox* m_size;
     QListView* m_view;
     IconDetailsPanel* m_details;
+    NameMapPanel* m_nameMap;
+    QAction* m_openNameMap;
+    QString m_lastMapFile;
     QLabel* m_count;
 };
 

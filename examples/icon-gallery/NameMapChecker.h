@@ -7,15 +7,16 @@
 
 namespace tarn::gallery {
 
-// Reads a host's name map as the host would, through IconNameMapper::init, and reports the
-// entries whose resource name is not an icon of the collection.
+// Reports, for the command line, the entries of a host's name map whose resource name is not
+// an icon of the collection and the keys that the file gives more than once.
 class NameMapChecker {
 public:
     enum Outcome { AllResolve = 0, SomeMissing = 1, NotReadable = 2 };
 
     explicit NameMapChecker(const IconCollection& collection);
 
-    // Writes one line per unresolved entry and a summary to `out`, errors to `err`.
+    // Writes one line per unresolved entry, one warning per key given more than once and a
+    // summary to `out`, errors to `err`. Warnings alone give AllResolve.
     Outcome check(const QString& mapFile, QTextStream& out, QTextStream& err) const;
 
 private:

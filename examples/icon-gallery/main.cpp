@@ -21,7 +21,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
 
-    QApplication application(argc, argv);
+    // Qt acts on options of its own, such as -platform, which the command line above has
+    // already refused; the program's name is all that Qt is given.
+    int qtArgumentCount = 1;
+    QApplication application(qtArgumentCount, argv);
     QApplication::setApplicationName(QStringLiteral("tarn-icon-gallery"));
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -7,6 +7,7 @@
 #include <ostream>
 
 using tarn::gallery::CommandLine;
+using tarn::gallery::ContactSheetWriter;
 using Action = CommandLine::Action;
 
 namespace {
@@ -19,6 +20,7 @@ struct Accepted {
     int iconSize;
     QString iconName;
     QSize exportSize;
+    ContactSheetWriter::Background background = ContactSheetWriter::Background::Light;
 };
 
 struct Refused {
@@ -46,6 +48,7 @@ TEST_P(CommandLineAccepts, Arguments)
     EXPECT_EQ(commandLine.iconSize(), row.iconSize);
     EXPECT_EQ(commandLine.iconName(), row.iconName);
     EXPECT_EQ(commandLine.exportSize(), row.exportSize);
+    EXPECT_EQ(commandLine.background(), row.background);
     EXPECT_EQ(commandLine.needsDisplay(), row.action == Action::Window);
 }
 
@@ -62,6 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
                  Action::ContactSheet, "sheet.png", 48, {}, {}},
         Accepted{"SizeBeforeTheSheetWithEqualsSign", {"--size=8", "--contact-sheet=sheet.png"},
                  Action::ContactSheet, "sheet.png", 8, {}, {}},
+        Accepted{"ContactSheetOnDark", {"--contact-sheet", "sheet.png", "--background", "dark"},
+                 Action::ContactSheet, "sheet.png", 32, {}, {}, ContactSheetWriter::Background::Dark},
+        Accepted{"ContactSheetOnLightNamed", {"--background=light", "--contact-sheet", "sheet.png"},
+                 Action::ContactSheet, "sheet.png", 32, {}, {}, ContactSheetWriter::Background::Light},
         Accepted{"LargestSheetSize", {"--contact-sheet", "sheet.png", "--size", "256"},
                  Action::ContactSheet, "sheet.png", 256, {}, {}},
         Accepted{"Export", {"--export", "/misc/Lock_16x16.svg", "32x16", "lock.png"}, Action::Export,
@@ -69,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"ExportWithSizeAndFileBeforeTheName",
                  {"1x2048", "wide.png", "--export", ":/misc/star.png"}, Action::Export, "wide.png", 0,
                  ":/misc/star.png", QSize(1, 2048)},
-        Accepted{"CheckMap", {"--check-map", "map.json"}, Action::CheckMap, "map.json", 0, {}, {}}),
+        Accepted{"CheckMap", {"--check-map", "map.json"}, Action::CheckMap, "map.json", 0, {}, {}},
+        Accepted{"WindowWithAMap", {"--map", "map.json"}, Action::Window, "map.json", 0, {}, {}}),
     tarn::test::RowName());
 
 TEST_P(CommandLineRefuses, Arguments)
@@ -89,9 +97,21 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"EmptyFileName", {"--check-map", ""}, "an empty file name"},
         Refused{"TwoModes", {"--contact-sheet", "sheet.png", "--check-map", "map.json"},
                 "choose one of --contact-sheet, --export and --check-map"},
+        Refused{"MapWithAMode", {"--map", "a.json", "--check-map", "b.json"},
+                "--map goes with the window, not with --contact-sheet, --export or --check-map"},
+        Refused{"MapWithAContactSheet", {"--contact-sheet", "s.png", "--map", "a.json"}, "--map goes with the window"},
+        Refused{"MapEmpty", {"--map", ""}, "an empty file name"},
+        Refused{"MapGivenTwice", {"--map", "a.json", "--map", "b.json"}, "--map is given more than once"},
         Refused{"ModeGivenTwice", {"--check-map", "a.json", "--check-map", "b.json"},
                 "--check-map is given more than once"},
         Refused{"SizeWithoutSheet", {"--size", "32"}, "--size goes with --contact-sheet"},
+        Refused{"BackgroundWithoutSheet", {"--background", "dark"}, "--background goes with --contact-sheet"},
+        Refused{"BackgroundWithExport", {"--export", "/misc/star.png", "32x32", "a.png", "--background", "dark"},
+                "--background goes with --contact-sheet"},
+        Refused{"BackgroundUnknown", {"--contact-sheet", "s.png", "--background", "grey"},
+                "--background needs light or dark, not \"grey\""},
+        Refused{"BackgroundGivenTwice", {"--contact-sheet", "s.png", "--background", "dark", "--background", "light"},
+                "--background is given more than once"},
         Refused{"SizeNotANumber", {"--contact-sheet", "s.png", "--size", "big"}, "not \"big\""},
         Refused{"SizeWithSign", {"--contact-sheet", "s.png", "--size", "+32"}, "not \"+32\""},
         Refused{"SizeBelowRange", {"--contact-sheet", "s.png", "--size", "7"}, "from 8 to 256"},
@@ -100,9 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"StrayArgumentAfterAMode", {"--check-map", "map.json", "extra"},
                 "unexpected argument \"extra\""},
         Refused{"ExportWithoutSize", {"--export", "/misc/star.png", "star.png"},
-                "--export needs NAME WIDTHxHEIGHT FILE.png"},
+                "--export needs NAME WIDTHxHEIGHT FILE"},
         Refused{"ExportWithExtraArgument", {"--export", "/misc/star.png", "32x32", "a.png", "b.png"},
-                "--export needs NAME WIDTHxHEIGHT FILE.png"},
+                "--export needs NAME WIDTHxHEIGHT FILE"},
         Refused{"ExportSizeWithoutHeight", {"--export", "n", "32x", "a.png"}, "\"32x\" is not WIDTHxHEIGHT"},
         Refused{"ExportSizeWithoutWidth", {"--export", "n", "x16", "a.png"}, "\"x16\" is not WIDTHxHEIGHT"},
         Refused{"ExportSizeInWords", {"--export", "n", "32by16", "a.png"}, "\"32by16\" is not WIDTHxHEIGHT"},

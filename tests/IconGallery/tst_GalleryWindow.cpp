@@ -1,19 +1,34 @@
+#include "AssertRecorder.h"
+#include "CommandLine.h"
+#include "GalleryProgram.h"
 #include "GalleryWindow.h"
 #include "IconCollection.h"
 #include "IconDetailsPanel.h"
 #include "IconListModel.h"
+#include "NameMapModel.h"
+#include "NameMapPanel.h"
 #include "QStringPrinter.h"
+#include "RowName.h"
 
 #include "Platform/Qt/IconResources/IconResources.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QByteArray>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextStream>
+#include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +36,7 @@ using tarn::gallery::GalleryWindow;
 using tarn::gallery::IconCollection;
 using tarn::gallery::IconDetailsPanel;
 using tarn::gallery::IconListModel;
+using tarn::gallery::NameMapModel;
 
 namespace {
 
@@ -96,6 +112,58 @@ bool containsOpaquePixels(const QImage& picture, const QRect& area, const QImage
     }
     return false;
 }
+
+QString mapPath(const QString& fileName)
+{
+    return QStringLiteral(TARN_NAME_MAPS "/") + fileName;
+}
+
+// What a view shows of `column`, row by row.
+QStringList columnTexts(const QAbstractItemModel* model, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        texts.append(model->index(row, column).data().toString());
+    }
+    return texts;
+}
+
+QImage iconImage(const QIcon& icon)
+{
+    return icon.pixmap(20, 20).toImage();
+}
+
+class GalleryWindowNameMap : public GalleryWindowTest {
+protected:
+    QAbstractItemModel* entries() const { return window.nameMapPanel()->entryView()->model(); }
+
+    // Lays the entry list out and clicks the entry of that host name, as a user would.
+    void clickEntry(const QString& hostName)
+    {
+        window.show();
+        QTreeView* view = window.nameMapPanel()->entryView();
+        const int row = static_cast<int>(columnTexts(entries(), NameMapModel::HostNameColumn).indexOf(hostName));
+        ASSERT_GE(row, 0) << hostName.toStdString();
+        const QModelIndex index = entries()->index(row, 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view->visualRect(index).isEmpty(); }));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    }
+
+    QString currentIconName() const
+    {
+        return window.iconView()->currentIndex().data(IconListModel::IconNameRole).toString();
+    }
+};
+
+struct NameMapFilterRow {
+    const char* name;
+    QString filter;
+    bool missingOnly;
+    QStringList hostNames;
+};
+
+class GalleryWindowNameMapFilter : public GalleryWindowNameMap,
+                                   public testing::WithParamInterface<NameMapFilterRow> {};
 
 struct FilterRow {
     const char* name;
@@ -240,4 +308,178 @@ TEST_F(GalleryWindowTest, GrabShowsTheVisibleIconsPainted)
         EXPECT_TRUE(containsOpaquePixels(grab, area, icon));
     }
     EXPECT_GT(visible, 10);
+}
+
+TEST_F(GalleryWindowNameMap, OpensThroughTheFileMenu)
+{
+    EXPECT_TRUE(window.nameMapPanel()->isHidden());
+    const QMenuBar* menuBar = window.findChild<QMenuBar*>();
+    ASSERT_NE(menuBar, nullptr);
+    QStringList menus;
+    const QMenu* fileMenu = nullptr;
+    for (QAction* action : menuBar->actions()) {
+        menus.append(action->text());
+        if (action->text() == "&File") {
+            fileMenu = action->menu();
+        }
+    }
+    ASSERT_NE(fileMenu, nullptr) << menus.join(", ").toStdString();
+    EXPECT_TRUE(fileMenu->actions().contains(window.openNameMapAction()));
+    EXPECT_EQ(window.openNameMapAction()->shortcut(), QKeySequence(QKeySequence::Open));
+
+    window.show();
+    window.openNameMapAction()->trigger();
+    auto* dialog = window.findChild<QFileDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    // Typed into the dialog's file name box, as a user would.
+    auto* fileName = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(fileName, nullptr);
+    QTest::keyClicks(fileName, mapPath("mixed.json"));
+    QTest::keyClick(fileName, Qt::Key_Return);
+
+    EXPECT_TRUE(window.nameMapPanel()->isVisible());
+    EXPECT_EQ(window.nameMapPanel()->summaryLabel()->text(),
+              "mixed.json: 6 entries, 4 resolve, 2 missing, 1 warning\n"
+              R"("Star" is given 2 times; the reader keeps the last: line 7 -> "/misc/star.png", )"
+              R"(line 8 -> "/misc/star.png")");
+    EXPECT_EQ(entries()->rowCount(), 6);
+}
+
+TEST_F(GalleryWindowNameMap, ListsHostNamesWithTheirIconsAndMarksThoseThatDoNotResolve)
+{
+    EXPECT_EQ(window.openNameMap(mapPath("mixed.json")), QString());
+    EXPECT_EQ(columnTexts(entries(), NameMapModel::HostNameColumn),
+              (QStringList{"Folder", "Lock", "Lock, as a resource path", "Lock, lower case", "Missing lock", "Star"}));
+    EXPECT_EQ(columnTexts(entries(), NameMapModel::ResourceNameColumn),
+              (QStringList{"/file-types/folder.svg", "/misc/Lock_16x16.svg", ":/misc/Lock_16x16.svg",
+                           "/misc/lock_16x16.svg", "/misc/NoLock_16x16.svg", "/misc/star.png"}));
+    auto& icons = tarn::platform::qt::IconResources::instance();
+    const QImage critical = iconImage(icons.getCriticalQIcon());
+    for (int row = 0; row < entries()->rowCount(); ++row) {
+        const QModelIndex hostName = entries()->index(row, NameMapModel::HostNameColumn);
+        const QString resourceName = entries()->index(row, NameMapModel::ResourceNameColumn).data().toString();
+        SCOPED_TRACE(resourceName.toStdString());
+        const bool resolves = hostName.data(NameMapModel::ResolvesRole).toBool();
+        EXPECT_EQ(resolves, !resourceName.contains("ock_16x16") || resourceName.contains("/Lock_16x16"));
+        const QImage shown = iconImage(hostName.data(Qt::DecorationRole).value<QIcon>());
+        if (resolves) {
+            EXPECT_EQ(shown, iconImage(icons.getQIcon(resourceName.toStdString())));
+            EXPECT_NE(shown, critical);
+            EXPECT_FALSE(hostName.data(Qt::FontRole).isValid());
+        } else {
+            EXPECT_EQ(shown, critical);
+            EXPECT_TRUE(hostName.data(Qt::FontRole).value<QFont>().italic());
+            EXPECT_EQ(hostName.data(Qt::ToolTipRole).toString(),
+                      QStringLiteral("\"%1\" is not an icon of the collection").arg(resourceName));
+        }
+    }
+}
+
+TEST_P(GalleryWindowNameMapFilter, NarrowsTheEntriesByHostName)
+{
+    const NameMapFilterRow& row = GetParam();
+    window.openNameMap(mapPath("mixed.json"));
+    window.show();
+    QTest::keyClicks(window.nameMapPanel()->filterEdit(), row.filter);
+    if (row.missingOnly) {
+        window.nameMapPanel()->missingOnlyBox()->click();
+    }
+    EXPECT_EQ(columnTexts(entries(), NameMapModel::HostNameColumn), row.hostNames);
+
+    // Taking both back lists every entry again.
+    window.nameMapPanel()->filterEdit()->clear();
+    window.nameMapPanel()->missingOnlyBox()->setChecked(false);
+    EXPECT_EQ(entries()->rowCount(), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, GalleryWindowNameMapFilter,
+    testing::Values(
+        NameMapFilterRow{"NoFilter", {}, false,
+                         {"Folder", "Lock", "Lock, as a resource path", "Lock, lower case", "Missing lock", "Star"}},
+        NameMapFilterRow{"LetterCaseIgnored", "LOCK", false,
+                         {"Lock", "Lock, as a resource path", "Lock, lower case", "Missing lock"}},
+        NameMapFilterRow{"HostNamesOnlyNotResourceNames", "misc", false, {}},
+        NameMapFilterRow{"MissingOnly", {}, true, {"Lock, lower case", "Missing lock"}},
+        NameMapFilterRow{"MissingOnlyAndFilter", "missing", true, {"Missing lock"}},
+        NameMapFilterRow{"FilterWithoutMissingEntries", "star", true, {}}),
+    tarn::test::RowName());
+
+TEST_F(GalleryWindowNameMap, ChoosingAnEntrySelectsItsIconInTheGrid)
+{
+    window.openNameMap(mapPath("mixed.json"));
+
+    // Shown in the grid as it stands: the grid keeps its directory.
+    selectDirectory("misc");
+    clickEntry("Lock");
+    EXPECT_EQ(currentIconName(), "/misc/Lock_16x16.svg");
+    EXPECT_EQ(window.directorySelector()->currentText(), "misc");
+
+    // Hidden by the grid's directory and filter: the grid shows every icon again.
+    selectDirectory("IFC");
+    typeFilter("Valve");
+    clickEntry("Star");
+    EXPECT_EQ(currentIconName(), "/misc/star.png");
+    EXPECT_TRUE(window.iconView()->selectionModel()->isSelected(window.iconView()->currentIndex()));
+    EXPECT_EQ(window.directorySelector()->currentIndex(), 0);
+    EXPECT_EQ(window.filterEdit()->text(), QString());
+    EXPECT_EQ(window.detailsPanel()->pathLabel()->text(), "/misc/star.png");
+    // Still in sight once the grid has reflowed around the new details.
+    QTest::qWait(200);
+    QListView* view = window.iconView();
+    EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(view->currentIndex())));
+
+    // The one ':' of a resource path names the same icon.
+    clickEntry("Lock, as a resource path");
+    EXPECT_EQ(currentIconName(), "/misc/Lock_16x16.svg");
+
+    // No icon to select: the grid and the details are cleared.
+    clickEntry("Missing lock");
+    EXPECT_FALSE(window.iconView()->currentIndex().isValid());
+    EXPECT_TRUE(window.iconView()->selectionModel()->selectedIndexes().isEmpty());
+    EXPECT_EQ(window.detailsPanel()->pathLabel()->text(), QString());
+}
+
+TEST_F(GalleryWindowNameMap, AMapThatCannotBeReadShowsWhyAndAnotherCanBeOpened)
+{
+    const tarn::test::AssertRecorder recorder;
+    EXPECT_TRUE(window.openNameMap(mapPath("malformed.json")).startsWith("not valid JSON: [json.exception.parse_error.101]"));
+    EXPECT_TRUE(window.nameMapPanel()->isVisibleTo(&window));
+    EXPECT_TRUE(window.nameMapPanel()->summaryLabel()->text().startsWith(
+        "malformed.json: not valid JSON: [json.exception.parse_error.101]"));
+    EXPECT_EQ(entries()->rowCount(), 0);
+
+    EXPECT_EQ(window.openNameMap(mapPath("one-missing.json")), QString());
+    EXPECT_EQ(window.nameMapPanel()->summaryLabel()->text(), "one-missing.json: 2 entries, 1 resolve, 1 missing, 0 warnings");
+    EXPECT_EQ(columnTexts(entries(), NameMapModel::HostNameColumn), (QStringList{"Gone", "Lock"}));
+    // Reading maps again is what the window is for: the mapper's report of it is not passed on.
+    EXPECT_TRUE(recorder.records().empty()) << recorder.records().front().message;
+}
+
+TEST(GalleryProgramWindow, OpensWithTheMapGivenByMap)
+{
+    using tarn::gallery::CommandLine;
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    tarn::gallery::GalleryProgram program(outStream, errStream);
+
+    // Looked at once the program's event loop runs, then closed as a user would close it.
+    bool panelShown = false;
+    int entryCount = -1;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<GalleryWindow*>(widget); window && window->isVisible()) {
+                panelShown = window->nameMapPanel()->isVisible();
+                entryCount = window->nameMapPanel()->entryView()->model()->rowCount();
+                window->close();
+            }
+        }
+    });
+    const int status = program.run(CommandLine::parse({"tarn-icon-gallery", "--map", mapPath("mixed.json")}));
+    EXPECT_EQ(status, 0) << err.toStdString();
+    EXPECT_TRUE(panelShown);
+    EXPECT_EQ(entryCount, 6);
 }

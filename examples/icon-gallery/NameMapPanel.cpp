@@ -1,0 +1,69 @@
+#include "NameMapPanel.h"
+
+#include "NameMapModel.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tarn::gallery {
+
+NameMapPanel::NameMapPanel(QWidget* parent)
+    : QWidget(parent)
+    , m_model(new NameMapModel(this))
+    , m_summary(new QLabel)
+    , m_filter(new QLineEdit)
+    , m_missingOnly(new QCheckBox(tr("Only entries that do not resolve")))
+    , m_view(new QTreeView)
+{
+    m_summary->setWordWrap(true);
+    m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_filter->setPlaceholderText(tr("Filter by host name"));
+    m_filter->setClearButtonEnabled(true);
+
+    m_view->setModel(m_model);
+    m_view->setRootIsDecorated(false);
+    m_view->setUniformRowHeights(true);
+    m_view->setIconSize(QSize(20, 20));
+    m_view->header()->setSectionResizeMode(NameMapModel::HostNameColumn, QHeaderView::ResizeToContents);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_filter);
+    layout->addWidget(m_missingOnly);
+    layout->addWidget(m_view, 1);
+
+    connect(m_filter, &QLineEdit::textChanged, m_model, &NameMapModel::setHostNameFilter);
+    connect(m_missingOnly, &QCheckBox::toggled, m_model, &NameMapModel::setMissingOnly);
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &NameMapPanel::chooseCurrentEntry);
+}
+
+void NameMapPanel::showNameMap(const QString& mapFile, const NameMapReader::NameMap& map)
+{
+    const QString fileName = QFileInfo(mapFile).fileName();
+    QStringList lines{tr("%1: %2").arg(fileName, map.error.isEmpty() ? map.summary() : map.error)};
+    lines.append(map.warnings());
+    m_summary->setText(lines.join(QLatin1Char('\n')));
+    m_summary->setToolTip(QFileInfo(mapFile).absoluteFilePath());
+    m_model->setEntries(map.entries);
+}
+
+QSize NameMapPanel::sizeHint() const
+{
+    return {std::max(QWidget::sizeHint().width(), 420), QWidget::sizeHint().height()};
+}
+
+void NameMapPanel::chooseCurrentEntry()
+{
+    emit iconChosen(m_view->currentIndex().data(NameMapModel::IconNameRole).toString());
+}
+
+} // namespace tarn::gallery

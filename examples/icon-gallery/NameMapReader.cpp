@@ -1,0 +1,143 @@
+#include "NameMapReader.h"
+
+#include "Base/Assert/ScopedHandler.h"
+#include "Platform/Qt/IconResources/IconNameMapper.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarn::gallery {
+namespace {
+
+constexpr std::string_view initFunction = "tarn::platform::qt::IconNameMapper::init";
+
+// init reports a file that does not parse through the assertion facility: the path in
+// UTF-8, a line feed and the parser's text. It also reports every init after the first,
+// which the gallery does on purpose when it opens another map. Every other report goes on
+// to the handler this one replaced.
+class InitReportCatcher {
+public:
+    explicit InitReportCatcher(const std::filesystem::path& path)
+        : m_parseReportStart([&path] {
+            const std::u8string text = path.u8string();
+            return std::string(text.begin(), text.end()) + '\n';
+        }())
+        , m_scope([this](const assert::AssertInfo& info) {
+            if (info.function == initFunction && info.message.starts_with(m_parseReportStart)) {
+                m_parseError = QString::fromUtf8(info.message.substr(m_parseReportStart.size()));
+            } else if (info.function != initFunction
+                       || info.message != "IconNameMapper already initialized.") {
+                m_scope.previous()(info);
+            }
+        })
+    {
+    }
+
+    const std::optional<QString>& parseError() const { return m_parseError; }
+
+private:
+    std::string m_parseReportStart;
+    std::optional<QString> m_parseError;
+    assert::ScopedHandler m_scope;
+};
+
+// init gives an empty table, silently, for a file it cannot open.
+QString unreadableReason(const QString& mapFile)
+{
+    const QFileInfo info(mapFile);
+    if (!info.exists()) {
+        return QStringLiteral("no such file");
+    }
+    if (!info.isFile()) {
+        return QStringLiteral("not a file");
+    }
+    if (QFile file(mapFile); !file.open(QIODevice::ReadOnly)) {
+        return file.errorString();
+    }
+    return {};
+}
+
+QString plural(qsizetype count, const char* one, const char* many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
+} // namespace
+
+qsizetype NameMapReader::NameMap::missingCount() const
+{
+    return std::count_if(entries.begin(), entries.end(), [](const Entry& entry) { return !entry.resolves; });
+}
+
+QString NameMapReader::NameMap::summary() const
+{
+    const auto count = static_cast<qsizetype>(entries.size());
+    return QStringLiteral("%1, %2 resolve, %3 missing, %4")
+        .arg(plural(count, "entry", "entries"))
+        .arg(count - missingCount())
+        .arg(missingCount())
+        .arg(plural(static_cast<qsizetype>(duplicateKeys.size()), "warning", "warnings"));
+}
+
+QStringList NameMapReader::NameMap::warnings() const
+{
+    QStringList lines;
+    for (const DuplicateKeyScanner::Duplicate& duplicate : duplicateKeys) {
+        QStringList members;
+        for (const DuplicateKeyScanner::Member& member : duplicate.members) {
+            members.append(QStringLiteral("line %1 -> \"%2\"")
+                               .arg(member.line)
+                               .arg(QString::fromStdString(member.value)));
+        }
+        lines.append(QStringLiteral("\"%1\" is given %2 times; the reader keeps the last: %3")
+                         .arg(QString::fromStdString(duplicate.key))
+                         .arg(duplicate.members.size())
+                         .arg(members.join(QStringLiteral(", "))));
+    }
+    return lines;
+}
+
+NameMapReader::NameMapReader(const IconCollection& collection) : m_collection(collection) {}
+
+NameMapReader::NameMap NameMapReader::read(const QString& mapFile) const
+{
+    using platform::qt::IconNameMapper;
+    NameMap map;
+    if (const QString reason = unreadableReason(mapFile); !reason.isEmpty()) {
+        map.error = QStringLiteral("cannot read the name map: ") + reason;
+        return map;
+    }
+    try {
+        const std::filesystem::path path(QFile::encodeName(mapFile).toStdString());
+        const InitReportCatcher catcher(path);
+        IconNameMapper::init(path);
+        if (catcher.parseError()) {
+            map.error = QStringLiteral("not valid JSON: ") + *catcher.parseError();
+            return map;
+        }
+    } catch (const std::exception& error) {
+        map.error = QStringLiteral("not a name map (an object of strings): ")
+                    + QString::fromUtf8(error.what());
+        return map;
+    }
+
+    for (const auto& [name, resourceName] : IconNameMapper::get().nameMap()) {
+        const QString resource = QString::fromStdString(resourceName);
+        map.entries.push_back({QString::fromStdString(name), resource, m_collection.contains(resource)});
+    }
+    QFile file(mapFile);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray text = file.readAll();
+        map.duplicateKeys = DuplicateKeyScanner::scan(std::string_view(text.constData(), text.size()));
+    }
+    return map;
+}
+
+} // namespace tarn::gallery
