@@ -42,5 +42,7 @@ int main(int argc, char** argv)
     }
     std::printf("{\"edge\": %d, \"pixel_bytes\": %lld, \"peak_bytes\": %lld}\n", edge,
                 4LL * edge * edge, peak - before);
+    // Pixmaps must go before the application object.
+    IconResources::resetInstance();
     return 0;
 }
