@@ -10,15 +10,27 @@ namespace {
 
 using platform::qt::IconResources;
 
+// The service enters each icon into its maps right after rendering it, so their nodes lie
+// between the rasters and the render's temporaries; the floor's maps, filled in one go, lie
+// close together. A second floor, filled as the icons load, shows what that placement costs.
 void addCacheHit(Workload& workload, std::size_t count, const std::string& target)
 {
     const std::vector<std::string> cached = spreadNames(workload.names, count);
     const std::vector<std::string> order = shuffledNames(cached);
     const std::string counted = std::to_string(cached.size());
+    Comparison comparison{
+        "cache-hit-" + counted,
+        "getQIcon hit among " + counted + " cached names vs two std::map finds + QIcon copy",
+        target};
+    const auto findAll = [order](benchmark::State& state, const PlainCache& cache) {
+        std::size_t index = 0;
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(cache.find(order[index]));
+            index = nextIndex(index, order.size());
+        }
+    };
     addComparison(
-        {"cache-hit-" + counted,
-         "getQIcon hit among " + counted + " cached names vs two std::map finds + QIcon copy",
-         target},
+        comparison,
         [&workload, cached, order](benchmark::State& state) {
             IconResources& service = workload.service.holding(cached);
             std::size_t index = 0;
@@ -27,14 +39,20 @@ void addCacheHit(Workload& workload, std::size_t count, const std::string& targe
                 index = nextIndex(index, order.size());
             }
         },
-        [&workload, cached, order](benchmark::State& state) {
-            const PlainCache cache(workload.service.holding(cached), cached);
-            std::size_t index = 0;
-            for (auto _ : state) {
-                benchmark::DoNotOptimize(cache.find(order[index]));
-                index = nextIndex(index, order.size());
-            }
+        [&workload, cached, findAll](benchmark::State& state) {
+            findAll(state, PlainCache(workload.service.holding(cached), cached));
         });
+
+    comparison.label += ", the maps filled as the service loads the icons";
+    comparison.target = "-";
+    comparison.floorName = "floor-as-loaded";
+    addFloor(comparison, [&workload, cached, findAll](benchmark::State& state) {
+        // On a fresh service each icon is loaded just before the floor enters it.
+        IconResources::resetInstance();
+        const PlainCache cache(IconResources::instance(), cached);
+        workload.service.assumeHolding(cached);
+        findAll(state, cache);
+    });
 }
 
 void addExists(const std::string& kind, std::vector<std::string> names)

@@ -9,8 +9,8 @@ namespace tarn::bench {
 
 // One row of the report: an operation measured beside its floor, the same work done with bare
 // Qt and std calls in the same run. The two are registered as "<id>/<subjectName>" and
-// "<id>/floor"; the run's context records the pair, its target and its label in registration
-// order, and report.py turns the medians into the table.
+// "<id>/<floorName>"; the run's context records the pair, its target and its label in
+// registration order, and report.py turns the medians into the table.
 struct Comparison {
     std::string id;
     std::string label;
@@ -19,12 +19,16 @@ struct Comparison {
     std::string target;
     std::string subjectName = "service";
     benchmark::TimeUnit unit = benchmark::kNanosecond;
+    std::string floorName = "floor";
 };
 
 using BenchmarkFunction = std::function<void(benchmark::State&)>;
 
 void addComparison(const Comparison& comparison, BenchmarkFunction subject,
                    BenchmarkFunction floor);
+// A further row for a subject that an earlier addComparison registered under the same id and
+// subject name, against another floor.
+void addFloor(const Comparison& comparison, BenchmarkFunction floor);
 
 // Index of the next name when cycling through `count` of them.
 inline std::size_t nextIndex(std::size_t index, std::size_t count)

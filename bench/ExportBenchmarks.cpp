@@ -12,14 +12,20 @@ namespace {
 
 using platform::qt::IconResources;
 
+// Two rows share the service's figure: against the lower bound, the pixels written once, and
+// against the least that the service must do: find the icon by name, as a cache hit does, and
+// hand the pixels through the byte vector that the Image interface takes into the Image's own
+// bitmap, which copies them once more.
 void addUncachedExport(Workload& workload, int edge)
 {
     const std::string px = std::to_string(edge);
+    const std::string operation = "getTarnImage " + px + " px, useCache false, icon cached, vs ";
+    Comparison comparison{
+        "export-" + px,
+        operation + "pixmap + pad + toImage + convertToFormat + one block copy (lower bound)", "-",
+        "service", benchmark::kMicrosecond};
     addComparison(
-        {"export-" + px,
-         "getTarnImage " + px + " px, useCache false, icon cached, vs pixmap + pad + toImage + "
-         "convertToFormat + one block copy",
-         "<=1.1", "service", benchmark::kMicrosecond},
+        comparison,
         [&workload, edge](benchmark::State& state) {
             IconResources& service = workload.service.holding(workload.names);
             for (auto _ : state) {
@@ -32,6 +38,17 @@ void addUncachedExport(Workload& workload, int edge)
                 benchmark::DoNotOptimize(exportPlain(icon, edge, edge));
             }
         });
+
+    comparison.label =
+        operation + "icon-cache hit + the same into a byte vector + the Image's bitmap copy";
+    comparison.target = "<=1.05";
+    comparison.floorName = "floor-image";
+    addFloor(comparison, [&workload, edge](benchmark::State& state) {
+        const PlainCache cache(workload.service.holding(workload.names), workload.names);
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(exportPlainImage(cache.find(sampleName), edge, edge));
+        }
+    });
 }
 
 void addCachedExport(Workload& workload, int edge)

@@ -4,29 +4,19 @@
 
 #include "CollectionNames.h"
 #include "PlainIcons.h"
+#include "ResidentMemory.h"
 
 #include "Platform/Qt/IconResources/IconResources.h"
 
 #include <QApplication>
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <fstream>
 #include <string_view>
 #include <vector>
 
 namespace {
 
 using tarn::platform::qt::IconResources;
-
-long long residentBytes()
-{
-    long long totalPages = 0;
-    long long residentPages = 0;
-    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-    return residentPages * sysconf(_SC_PAGESIZE);
-}
 
 long long rasterBytes(const QIcon& icon)
 {
@@ -58,12 +48,12 @@ int main(int argc, char** argv)
 
     std::vector<QIcon> icons;
     icons.reserve(names.size());
-    const long long before = residentBytes();
+    const long long before = tarn::bench::residentBytes();
     for (std::size_t i = 0; i < names.size(); ++i) {
         icons.push_back(mode == "service" ? IconResources::instance().getQIcon(names[i])
                                           : tarn::bench::renderPlain(paths[i]));
     }
-    const long long after = residentBytes();
+    const long long after = tarn::bench::residentBytes();
 
     long long raster = 0;
     for (const QIcon& icon : icons) {

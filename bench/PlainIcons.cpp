@@ -6,7 +6,9 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace tarn::bench {
 namespace {
@@ -37,15 +39,9 @@ QPixmap scaleBitmap(const QString& path)
     return source.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-} // namespace
-
-QIcon renderPlain(const QString& path)
-{
-    return QIcon(path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ? renderDrawing(path)
-                                                                            : scaleBitmap(path));
-}
-
-AlignedBytes exportPlain(const QIcon& icon, int width, int height)
+// The icon's pixmap at width x height, padded where the icon gives a smaller one, as an image
+// that shares the pixmap's pixels.
+QImage paddedImage(const QIcon& icon, int width, int height)
 {
     QPixmap pixmap = icon.pixmap(QSize(width, height), 1.0, QIcon::Normal, QIcon::Off);
     if (pixmap.width() != width || pixmap.height() != height) {
@@ -56,13 +52,45 @@ AlignedBytes exportPlain(const QIcon& icon, int width, int height)
         painter.end();
         pixmap = canvas;
     }
+    return pixmap.toImage();
+}
+
+std::size_t byteCount(int width, int height)
+{
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+
+} // namespace
+
+QIcon renderPlain(const QString& path)
+{
+    return QIcon(path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ? renderDrawing(path)
+                                                                            : scaleBitmap(path));
+}
+
+AlignedBytes exportPlain(const QIcon& icon, int width, int height)
+{
+    const QImage image = paddedImage(icon, width, height);
     // The destination is allocated before the converted image, so that the copy cannot land
     // a few bytes past its source modulo 4 KiB, wherever the heap puts the two.
-    const auto byteCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    AlignedBytes pixels(byteCount);
-    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-    std::memcpy(pixels.data(), image.constBits(), byteCount);
+    AlignedBytes pixels(byteCount(width, height));
+    const QImage converted = image.convertToFormat(QImage::Format_ARGB32);
+    std::memcpy(pixels.data(), converted.constBits(), pixels.size());
     return pixels;
+}
+
+std::unique_ptr<Image> exportPlainImage(const QIcon& icon, int width, int height)
+{
+    const QImage image = paddedImage(icon, width, height);
+    const std::size_t bytes = byteCount(width, height);
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(bytes);
+    const QImage converted = image.convertToFormat(QImage::Format_ARGB32);
+    pixels.assign(converted.constBits(), converted.constBits() + bytes);
+    auto result = std::make_unique<Image>();
+    result->boCreateBitmap(width, height);
+    result->boPixelRawDataSet(pixels);
+    return result;
 }
 
 } // namespace tarn::bench

@@ -2,8 +2,12 @@
 
 #include "AlignedBytes.h"
 
+#include "Resource/Image/Image.h"
+
 #include <QIcon>
 #include <QString>
+
+#include <memory>
 
 namespace tarn::bench {
 
@@ -18,5 +22,9 @@ QIcon renderPlain(const QString& path);
 // The icon as width x height ARGB32 pixels: its pixmap at that size, padded at the bottom and
 // right with transparency when the icon gives a smaller one, converted and copied in one block.
 AlignedBytes exportPlain(const QIcon& icon, int width, int height);
+
+// The same pixels handed to a new Image as its interface takes them: converted into a byte
+// vector, which the Image's bitmap then copies. The least that an export into an Image costs.
+std::unique_ptr<Image> exportPlainImage(const QIcon& icon, int width, int height);
 
 } // namespace tarn::bench

@@ -2,7 +2,8 @@
 """Prints the benchmark table of one run: `report.py <results directory>`.
 
 The directory holds bench.json (tarn-bench's JSON output), memory-service.json and
-memory-plain.json (tarn-bench-memory) and dlopen.json (tarn-bench-dlopen). tarn-bench names each
+memory-plain.json (tarn-bench-memory), peak.json (tarn-bench-peak) and dlopen.json
+(tarn-bench-dlopen). tarn-bench names each
 row's pair of benchmarks, its target and its label in the run's context; a row's ratio is the
 median CPU time of the service over that of its floor.
 """
@@ -38,6 +39,10 @@ def duration(ns):
 
 def kib(count):
     return f"{count / 1024:.1f} KiB"
+
+
+def mib(count):
+    return f"{count / 1024 ** 2:.1f} MiB"
 
 
 def verdict(ratio, target):
@@ -77,6 +82,13 @@ def table(results):
         lines.append(row(f"{label} ({icons} icons)", kib(memory["resident_bytes"] / icons),
                          kib(memory["raster_bytes"] / icons),
                          memory["resident_bytes"] / memory["raster_bytes"], target))
+
+    # The result and one working copy of its pixels; the rest is what Qt and the heap add.
+    peak = load(results / "peak.json")
+    edge = peak["edge"]
+    lines.append(row(f"peak resident memory of one {edge}x{edge} getTarnImage(name, {edge}, "
+                     f"{edge}, false) export vs its pixel bytes", mib(peak["peak_bytes"]),
+                     mib(peak["pixel_bytes"]), peak["peak_bytes"] / peak["pixel_bytes"], "<=2.05"))
 
     loads = load(results / "dlopen.json")
     note = "" if loads["unloads"] else "; dlclose did not unload it"

@@ -18,7 +18,7 @@ while [ $# -gt 0 ]; do
 done
 
 bash tools/install-deps.sh
-targets=(tarn-bench tarn-bench-memory tarn-bench-dlopen)
+targets=(tarn-bench tarn-bench-memory tarn-bench-peak tarn-bench-dlopen)
 if [ -z "$build" ]; then
     build=build/default
     cmake --preset default
@@ -46,6 +46,7 @@ trap 'rm -rf "$results"' EXIT
     --benchmark_out="$results/bench.json" --benchmark_out_format=json
 "$build/bench/tarn-bench-memory" service > "$results/memory-service.json"
 "$build/bench/tarn-bench-memory" plain > "$results/memory-plain.json"
+"$build/bench/tarn-bench-peak" > "$results/peak.json"
 "$build/bench/tarn-bench-dlopen" "$loads" > "$results/dlopen.json"
 echo
 python3 bench/report.py "$results"

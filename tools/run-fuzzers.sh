@@ -10,11 +10,15 @@ cmake --preset fuzz -DTARN_WARNINGS_AS_ERRORS=ON
 cmake --build --preset fuzz
 
 export QT_QPA_PLATFORM=offscreen
+# Each fuzzer grows a copy of its seed corpus, never the seeds in the tree. The copies go with the
+# script's exit, also when a fuzzer fails and set -e ends the script early.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 while IFS='|' read -r fuzzer corpus; do
     [ -n "$fuzzer" ] || continue
-    work=$(mktemp -d)
-    cp -r "$corpus"/. "$work"/
+    copy="$work/$(basename "$fuzzer")"
+    mkdir "$copy"
+    cp -r "$corpus"/. "$copy"/
     echo "== $(basename "$fuzzer"): $runs runs"
-    "$fuzzer" -runs="$runs" -max_total_time=300 -timeout=20 -rss_limit_mb=4096 "$work"
-    rm -rf "$work"
+    "$fuzzer" -runs="$runs" -max_total_time=300 -timeout=20 -rss_limit_mb=4096 "$copy"
 done < build/fuzz/fuzzers.txt
