@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Checks the tree as CI does before it builds: every file states its licence (reuse lint) and
 # the C++ sources are laid out as .clang-format says (clang-format-14, the version CI has).
 set -euo pipefail

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 # cmake -DNM=<nm> -DLIBRARY=<shared library> -DAPI=<scope>;... -P CheckExportedSymbols.cmake
 #
 # Fails when the library exports a symbol outside its API scopes (namespaces or classes):
