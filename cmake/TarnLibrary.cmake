@@ -58,8 +58,10 @@ endfunction()
 function(_tarn_export_only_api target)
     set(patterns "")
     foreach(scope IN LISTS ARGN)
-        # A quoted pattern would not glob, so "?" stands for the space in these names.
-        foreach(prefix "" "typeinfo?for?" "typeinfo?name?for?" "vtable?for?")
+        string(APPEND patterns "      ${scope}::*;\n")
+        # The scope's own class or the classes inside it. A quoted pattern would not glob, so
+        # "?" stands for the space in these names.
+        foreach(prefix "typeinfo?for?" "typeinfo?name?for?" "vtable?for?")
             string(APPEND patterns "      ${prefix}${scope};\n      ${prefix}${scope}::*;\n")
         endforeach()
     endforeach()
