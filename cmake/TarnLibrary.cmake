@@ -4,19 +4,25 @@ function(tarn_target_warnings target)
         $<$<BOOL:${TARN_WARNINGS_AS_ERRORS}>:-Werror>)
 endfunction()
 
-# tarn_add_library(<Name> DIRECTORY <dir below Source> HEADERS ... SOURCES ...)
-# Builds the shared library Tarn<Name> (alias and export name Tarn::<Name>) with a
-# generated <Name>Export.h beside its headers, hidden visibility, and installs the
-# headers under include/tarn/<dir>, the include root consumers use.
+# tarn_add_library(<Name> DIRECTORY <dir below Source> API <scope>... HEADERS ... SOURCES ...)
+# Builds the library Tarn<Name> (shared or static after BUILD_SHARED_LIBS; alias and export
+# name Tarn::<Name>) with a generated <Name>Export.h beside its headers, and installs the
+# headers under include/tarn/<dir>, the include root consumers use. The API scopes are the
+# namespaces or classes whose symbols a shared build exports; the inline code of other
+# libraries and the standard library's templates that it compiles stay hidden.
 function(tarn_add_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DIRECTORY" "HEADERS;SOURCES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DIRECTORY" "API;HEADERS;SOURCES")
     set(target Tarn${name})
-    add_library(${target} SHARED ${arg_HEADERS} ${arg_SOURCES})
+    add_library(${target} ${arg_HEADERS} ${arg_SOURCES})
     add_library(Tarn::${name} ALIAS ${target})
+    target_compile_features(${target} PUBLIC cxx_std_20)
 
     string(TOUPPER "TARN_${name}" base)
     set(export_header ${PROJECT_BINARY_DIR}/include/${arg_DIRECTORY}/${name}Export.h)
     generate_export_header(${target} BASE_NAME ${base} EXPORT_FILE_NAME ${export_header})
+    if(NOT BUILD_SHARED_LIBS)
+        target_compile_definitions(${target} PUBLIC ${base}_STATIC_DEFINE)
+    endif()
 
     target_include_directories(${target} PUBLIC
         $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/Source>
@@ -26,13 +32,42 @@ function(tarn_add_library name)
         EXPORT_NAME ${name}
         VERSION ${PROJECT_VERSION}
         SOVERSION ${PROJECT_VERSION_MAJOR}
-        INSTALL_RPATH "\$ORIGIN")
+        INSTALL_RPATH "\$ORIGIN"
+        TARN_API "${arg_API}")
+    set_property(GLOBAL APPEND PROPERTY TARN_LIBRARIES ${target})
     tarn_target_warnings(${target})
+    if(BUILD_SHARED_LIBS)
+        _tarn_export_only_api(${target} ${arg_API})
+    endif()
 
-    install(TARGETS ${target} EXPORT TarnIconResourcesTargets
-        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-    install(FILES ${arg_HEADERS} ${export_header}
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tarn/${arg_DIRECTORY})
+    if(TARN_INSTALL)
+        install(TARGETS ${target} EXPORT TarnIconResourcesTargets
+            LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+                COMPONENT Runtime NAMELINK_COMPONENT Development
+            RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime
+            ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
+        install(FILES ${arg_HEADERS} ${export_header}
+            DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tarn/${arg_DIRECTORY}
+            COMPONENT Development)
+    endif()
+endfunction()
+
+# Hidden visibility does not reach the standard library's templates, whose namespace is
+# declared visible, nor the inline members of another library's exported classes: a linker
+# version script keeps everything but the API scopes local.
+function(_tarn_export_only_api target)
+    set(patterns "")
+    foreach(scope IN LISTS ARGN)
+        string(APPEND patterns "      ${scope}::*;\n")
+        # The scope's own class or the classes inside it. A quoted pattern would not glob, so
+        # "?" stands for the space in these names.
+        foreach(prefix "typeinfo?for?" "typeinfo?name?for?" "vtable?for?")
+            string(APPEND patterns "      ${prefix}${scope};\n      ${prefix}${scope}::*;\n")
+        endforeach()
+    endforeach()
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
+    file(CONFIGURE OUTPUT ${script}
+        CONTENT "{\n  global:\n    extern \"C++\" {\n${patterns}    };\n  local: *;\n};\n")
+    target_link_options(${target} PRIVATE LINKER:--version-script=${script})
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
 endfunction()

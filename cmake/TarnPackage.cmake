@@ -5,7 +5,8 @@ set(TARN_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/TarnIconResources)
 install(EXPORT TarnIconResourcesTargets
     NAMESPACE Tarn::
     FILE TarnIconResourcesTargets.cmake
-    DESTINATION ${TARN_PACKAGE_DIR})
+    DESTINATION ${TARN_PACKAGE_DIR}
+    COMPONENT Development)
 
 configure_package_config_file(
     ${CMAKE_CURRENT_LIST_DIR}/TarnIconResourcesConfig.cmake.in
@@ -18,4 +19,5 @@ write_basic_package_version_file(
 install(FILES
     ${PROJECT_BINARY_DIR}/TarnIconResourcesConfig.cmake
     ${PROJECT_BINARY_DIR}/TarnIconResourcesConfigVersion.cmake
-    DESTINATION ${TARN_PACKAGE_DIR})
+    DESTINATION ${TARN_PACKAGE_DIR}
+    COMPONENT Development)

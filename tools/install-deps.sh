@@ -3,10 +3,11 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ binutils python3
+    cmake ninja-build g++ binutils python3 git
     qt6-base-dev qt6-svg-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
+    reuse clang-format-14
 )
 
 missing=()

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds with warnings as errors and runs every test: `tools/run-tests.sh [default|debug|asan]`.
+# Builds and runs every test: `tools/run-tests.sh [default|debug|static|asan]`. The presets
+# treat warnings as errors, and `default` is the build that tools/run-gallery.sh uses too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-default}
 
 bash tools/install-deps.sh
-cmake --preset "$preset" -DTARN_WARNINGS_AS_ERRORS=ON
+cmake --preset "$preset"
 cmake --build --preset "$preset"
 ctest --preset "$preset" --parallel "$(nproc)"

@@ -7,6 +7,11 @@
 # 70 %; its generated initialiser registers the collection when the library is loaded
 # and unregisters it when the library is unloaded.
 #
+# The compiled collection is the object library <target>Collection (export name
+# IconCollection). A static archive member that nothing refers to never reaches a link, and
+# the initialiser's object is one: a static <target> therefore hands that object to the link
+# of every host, which registers the collection at start as the shared library does at load.
+#
 # rcc runs from a custom command rather than qt_add_resources: that one finds the
 # dependencies by scanning the .qrc with regular expressions, which reads an escaped
 # name such as Don&apos;t as two files, while the catalogue gives them exactly.
@@ -44,7 +49,20 @@ function(tarn_add_icon_collection target)
         DEPENDS ${qrc} ${files} Qt6::rcc
         COMMENT "Compiling the icon collection"
         VERBATIM)
-    target_sources(${target} PRIVATE ${source})
+    set(collection ${target}Collection)
+    add_library(${collection} OBJECT ${source})
+    target_link_libraries(${collection} PRIVATE Qt6::Core)
+    set_target_properties(${collection} PROPERTIES EXPORT_NAME IconCollection)
+    if(BUILD_SHARED_LIBS)
+        target_link_libraries(${target} PRIVATE ${collection})
+    else()
+        target_link_libraries(${target} INTERFACE
+            ${collection} "$<TARGET_OBJECTS:$<TARGET_NAME:${collection}>>")
+        if(TARN_INSTALL)
+            install(TARGETS ${collection} EXPORT TarnIconResourcesTargets
+                OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
+        endif()
+    endif()
 endfunction()
 
 function(_tarn_xml_escape out text)
