@@ -145,6 +145,32 @@ class Box:
         return r * (self.size - 1) / (self.grid - 1)
 
 
+@dataclass(frozen=True)
+class Paint:
+    stroke: str  # colour role, - for none
+    fill: str
+    width: float
+    dashed: bool
+    edge: float  # how far a light edge reaches beyond the shape: one pixel of the design
+
+
+EDGE_COLOUR = '#FFFFFF'
+EDGE_WIDTH = 3
+# From this relative luminance on, a colour has 3:1 against the dark window #2b2b2b.
+LIGHT_FILL = 0.173
+# The part of its square that light fills must cover for a drawing to read on a dark window
+# without an edge; tuned with the readability test of the collection.
+LIGHT_SHARE = 0.2
+
+
+def luminance(colour):
+    def linear(c):
+        c /= 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    red, green, blue, _ = rgba(colour)
+    return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue)
+
+
 ELEMENT = re.compile(r'(?P<op>[LPRCEDSGT])(?P<weight>[0-9])?(?P<dash>~)?'
                      r'(?:\.(?P<stroke>[A-Za-z-]))?(?:/(?P<fill>[A-Za-z-]))?$')
 
@@ -160,20 +186,50 @@ class Drawing:
     def __init__(self, colours):
         self.colours = colours
         self.elements = []
+        self.light_share = 0.0
 
-    def paint(self, stroke, fill, width, dashed=False):
-        attributes = [f'fill="{self.colours[fill]}"' if fill != '-' else 'fill="none"']
-        if stroke != '-':
-            attributes.append(f'stroke="{self.colours[stroke]}"')
-            if width != 1:
-                attributes.append(f'stroke-width="{fmt(width)}"')
-            if dashed:
-                attributes.append(f'stroke-dasharray="{fmt(2 * width)} {fmt(2 * width)}"'
+    def paint(self, stroke, fill, width, dashed=False, edge=1):
+        return Paint(stroke, fill, width, dashed, edge)
+
+    def add(self, tag, geometry, paint, share=0.0):
+        """share: the part of the drawing's square that the shape covers, for the light edge."""
+        self.elements.append((tag, geometry, paint))
+        if self.light(paint.fill):
+            self.light_share += share
+
+    def attributes(self, paint):
+        attributes = [f'fill="{self.colours[paint.fill]}"' if paint.fill != '-' else 'fill="none"']
+        if paint.stroke != '-':
+            attributes.append(f'stroke="{self.colours[paint.stroke]}"')
+            if paint.width != 1:
+                attributes.append(f'stroke-width="{fmt(paint.width)}"')
+            if paint.dashed:
+                attributes.append(f'stroke-dasharray="{fmt(2 * paint.width)} {fmt(2 * paint.width)}"'
                                   ' stroke-linecap="butt"')
         return ' '.join(attributes)
 
-    def add(self, tag, geometry, paint):
-        self.elements.append(f'<{tag} {geometry} {paint}/>')
+    def light(self, role):
+        return role != '-' and luminance(self.colours[role]) >= LIGHT_FILL
+
+    @staticmethod
+    def edge_attributes(paint):
+        width = (paint.width if paint.stroke != '-' else 0) + 2 * paint.edge
+        attributes = [] if paint.fill != '-' else ['fill="none"']
+        if width != EDGE_WIDTH:
+            attributes.append(f'stroke-width="{fmt(width)}"')
+        return ' '.join(attributes)
+
+    def svg(self):
+        """The elements, under a light edge where little of the drawing is light: dark inks
+        alone would vanish on a dark window. The edge is the drawing again, one pixel wider
+        all round; drawings with enough light fill do without, as the edge doubles the painting."""
+        inks = [f'<{tag} {geometry} {self.attributes(paint)}/>' for tag, geometry, paint in self.elements]
+        if self.light_share >= LIGHT_SHARE:
+            return inks
+        edges = [f'<{tag} {geometry} {self.edge_attributes(paint)}'.rstrip() + '/>'
+                 for tag, geometry, paint in self.elements]
+        return ([f'<g fill="{EDGE_COLOUR}" stroke="{EDGE_COLOUR}" stroke-width="{EDGE_WIDTH}">'] + edges
+                + ['</g>'] + inks)
 
     def element(self, box, item, label=''):
         """Draws one element of the small drawing language used by the artwork tables:
@@ -188,7 +244,8 @@ class Drawing:
         stroke = match['stroke'] or ('-' if op == 'T' else 'i')
         fill = match['fill'] or '-'
         width = box.stroke * int(match['weight'] or 1)
-        paint = self.paint(stroke, fill, width, bool(match['dash']))
+        paint = self.paint(stroke, fill, width, bool(match['dash']), box.stroke)
+        share = self.share(op, args, box.grid)
         if op in 'LP':
             points = [box.point(*pair(a)) for a in args]
             if op == 'L' and len(points) == 2:
@@ -196,28 +253,50 @@ class Drawing:
                 self.add('line', f'x1="{fmt(x1)}" y1="{fmt(y1)}" x2="{fmt(x2)}" y2="{fmt(y2)}"', paint)
             else:
                 text = ' '.join(f'{fmt(x)},{fmt(y)}' for x, y in points)
-                self.add('polyline' if op == 'L' else 'polygon', f'points="{text}"', paint)
+                self.add('polyline' if op == 'L' else 'polygon', f'points="{text}"', paint, share)
         elif op == 'R':
             (x1, y1), (x2, y2) = box.point(*pair(args[0])), box.point(*pair(args[1]))
             x, y = min(x1, x2), min(y1, y2)
             self.add('rect', f'x="{fmt(x)}" y="{fmt(y)}" width="{fmt(abs(x2 - x1))}" '
-                     f'height="{fmt(abs(y2 - y1))}"', paint)
+                     f'height="{fmt(abs(y2 - y1))}"', paint, share)
         elif op == 'C':
             cx, cy = box.point(*pair(args[0]))
             r = box.radius(cx, float(args[1]))
-            self.add('circle', f'cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}"', paint)
+            self.add('circle', f'cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}"', paint, share)
         elif op == 'E':
             cx, cy = box.point(*pair(args[0]))
             rx, ry = pair(args[1])
             self.add('ellipse', f'cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(box.radius(cx, rx))}" '
-                     f'ry="{fmt(box.radius(cy, ry))}"', paint)
+                     f'ry="{fmt(box.radius(cy, ry))}"', paint, share)
         elif op == 'D':
-            self.add('path', f'd="{self.path_data(box, args)}"', paint)
+            self.add('path', f'd="{self.path_data(box, args)}"', paint, share)
         elif op in 'SG':
-            self.star(box, args, op == 'G', paint)
+            self.star(box, args, op == 'G', paint, share)
         else:
             text = args[2] if len(args) > 2 and args[2] != '*' else label
             self.label(box, args, text, stroke if stroke != '-' else 'i')
+
+    @staticmethod
+    def share(op, args, grid):
+        """Roughly how much of the design square a filled element covers."""
+        if op in 'PD':
+            points = [pair(a) for a in args if ',' in a]
+            if op == 'D':
+                xs, ys = [x for x, _ in points], [y for _, y in points]
+                return (max(xs) - min(xs)) * (max(ys) - min(ys)) / grid ** 2
+            return abs(sum(x1 * y2 - x2 * y1 for (x1, y1), (x2, y2)
+                           in zip(points, points[1:] + points[:1]))) / 2 / grid ** 2
+        if op == 'R':
+            (x1, y1), (x2, y2) = pair(args[0]), pair(args[1])
+            return abs((x2 - x1) * (y2 - y1)) / grid ** 2
+        if op == 'C':
+            return math.pi * float(args[1]) ** 2 / grid ** 2
+        if op == 'E':
+            rx, ry = pair(args[1])
+            return math.pi * rx * ry / grid ** 2
+        if op in 'SG':
+            return math.pi * pair(args[1])[0] ** 2 / 2 / grid ** 2
+        return 0.0
 
     @staticmethod
     def path_data(box, tokens):
@@ -242,7 +321,7 @@ class Drawing:
                 raise ValueError(f'bad path command {command!r}')
         return ' '.join(out)
 
-    def star(self, box, args, gear, paint):
+    def star(self, box, args, gear, paint, share):
         cx, cy = box.point(*pair(args[0]))
         outer, inner = (box.length(r) for r in pair(args[1]))
         count = int(args[2])
@@ -259,7 +338,7 @@ class Drawing:
                           (turn + math.pi * (2 * k + 1) / count, inner))
             corners.extend(spokes)
         text = ' '.join(f'{fmt(cx + r * math.cos(a))},{fmt(cy + r * math.sin(a))}' for a, r in corners)
-        self.add('polygon', f'points="{text}"', paint)
+        self.add('polygon', f'points="{text}"', paint, share)
 
     def label(self, box, args, text, role):
         (x1, y1), (x2, y2) = box.point(*pair(args[0])), box.point(*pair(args[1]))
@@ -275,7 +354,7 @@ class Drawing:
         scale = max(1, min(width // advance, height // GLYPH_HEIGHT))
         x0 = left + (width - advance * scale) // 2
         y0 = top + (height - GLYPH_HEIGHT * scale) // 2
-        paint = self.paint(role, '-', scale)
+        paint = self.paint(role, '-', scale, edge=scale)
         for index, character in enumerate(text):
             for stroke in GLYPHS.get(character, ()):
                 points = [pair(p) for p in stroke.split(' ')]
@@ -285,7 +364,7 @@ class Drawing:
                     (x, y), = mapped
                     half = scale / 2
                     self.add('rect', f'x="{fmt(x - half)}" y="{fmt(y - half)}" width="{fmt(scale)}" '
-                             f'height="{fmt(scale)}"', f'fill="{self.colours[role]}"')
+                             f'height="{fmt(scale)}"', self.paint('-', role, 1, edge=scale))
                 else:
                     pts = ' '.join(f'{fmt(x)},{fmt(y)}' for x, y in mapped)
                     self.add('polyline', f'points="{pts}"', paint)
@@ -471,7 +550,7 @@ def svg_for(name, design):
         text = WIDE_LABELS.get(name.base, ' '.join(name.words).upper())
         text_left = ox + side + side // 4
         drawing.text(text, text_left, oy, ox + canvas.width - text_left, canvas.height, 'i')
-    return svg_document(canvas, drawing.elements)
+    return svg_document(canvas, drawing.svg())
 
 
 def corner_size(side):
@@ -488,7 +567,7 @@ def draw_initials(drawing, box, words, corner):
     octagon = [(chamfer, 0), (edge - chamfer, 0), (edge, chamfer), (edge, edge - chamfer),
                (edge - chamfer, edge), (chamfer, edge), (0, edge - chamfer), (0, chamfer)]
     points = ' '.join(f'{fmt(box.left + x + 0.5)},{fmt(box.top + y + 0.5)}' for x, y in octagon)
-    drawing.add('polygon', f'points="{points}"', drawing.paint('t', 't', 1))
+    drawing.add('polygon', f'points="{points}"', drawing.paint('t', 't', 1), 1.0)
     if letters:
         drawing.text(letters, box.left + 1, box.top, s - 2, s - corner - 1 if corner else s, 'i')
 
@@ -497,9 +576,8 @@ def draw_tag(drawing, box, tag):
     width, height = len(tag) * (GLYPH_WIDTH + 1) + 1, GLYPH_HEIGHT + 2
     left, top = box.left + box.size - width, box.top + box.size - height
     drawing.add('rect', f'x="{left - 1}" y="{top - 1}" width="{width + 1}" height="{height + 1}"',
-                f'fill="{ROLE_COLOURS["w"]}"')
-    drawing.add('rect', f'x="{left}" y="{top}" width="{width}" height="{height}"',
-                f'fill="{drawing.colours["i"]}"')
+                drawing.paint('-', 'w', 1), (width + 1) * (height + 1) / box.size ** 2)
+    drawing.add('rect', f'x="{left}" y="{top}" width="{width}" height="{height}"', drawing.paint('-', 'i', 1))
     drawing.text(tag, left, top, width, height, 'w')
 
 
@@ -512,7 +590,7 @@ def draw_badge(drawing, box, badge):
     size = corner_size(box.size)
     left, top = box.left + box.size - size, box.top + box.size - size
     drawing.add('rect', f'x="{left - 1}" y="{top - 1}" width="{size + 1}" height="{size + 1}"',
-                f'fill="{ROLE_COLOURS["w"]}"')
+                drawing.paint('-', 'w', 1), (size + 1) ** 2 / box.size ** 2)
     inner = Box(left, top, size, BADGE_GRID)
     for item in items:
         drawing.element(inner, item)

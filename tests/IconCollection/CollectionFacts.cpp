@@ -1,6 +1,9 @@
 #include "CollectionFacts.h"
 
 #include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -137,6 +140,33 @@ bool hasPaint(const QImage& image, const QRect& area)
         }
     }
     return false;
+}
+
+QImage toolbarImage(const QString& path)
+{
+    const int side = path.contains(QLatin1String("16x16"), Qt::CaseInsensitive) ? 16 : 20;
+    if (path.endsWith(QLatin1String(".svg"))) {
+        QSvgRenderer renderer(':' + path);
+        QSize size = renderer.defaultSize();
+        // A status-bar strip is shown at its own size, not squeezed into a toolbar button.
+        if (size.width() < 3 * size.height()) {
+            size.scale(side, side, Qt::KeepAspectRatio);
+        }
+        QImage image(size.expandedTo(QSize(side, side)), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QRectF target(QPointF(), size);
+        target.moveCenter(QRectF(image.rect()).center());
+        QPainter painter(&image);
+        renderer.render(&painter, target);
+        painter.end();
+        return image.convertToFormat(QImage::Format_ARGB32);
+    }
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QImageReader reader(':' + path);
+    const QImage bitmap = reader.read().scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter(&image).drawImage((side - bitmap.width()) / 2, (side - bitmap.height()) / 2, bitmap);
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 std::string listed(const QStringList& names)
