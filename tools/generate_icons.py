@@ -21,62 +21,18 @@ import zlib
 from dataclasses import dataclass
 from pathlib import Path
 
-from icon_artwork import (BADGE_KEYWORDS, BADGES, BITMAPS, DISCIPLINE_KEYWORDS,
-                          FILLER_WORDS, GLYPHS, LABEL_COLOURS, MOTIF_KEYWORDS, MOTIFS, NAMED_COLOURS, PALETTES,
-                          ROLE_COLOURS, WIDE_LABELS)
+from icon_artwork import (BADGE_KEYWORDS, BADGES, BITMAPS, CANVAS_EXCEPTIONS, CURSOR_HOT_SPOT,
+                          DISCIPLINE_KEYWORDS, FILLER_WORDS, GLYPHS, LABEL_COLOURS, MOTIF_KEYWORDS, MOTIFS,
+                          NAMED_COLOURS, OVERRIDES, PALETTES, PX_UNIT, ROLE_COLOURS, UNSIZED_CANVASES,
+                          VIEWBOX_ONLY, VIEWBOX_ORIGINS, WIDE_LABELS, XML_DECLARATION_DIRECTORIES)
 
 COLLECTION = Path(__file__).resolve().parent.parent / 'Source' / 'Platform' / 'Qt' / 'IconResources'
 CATALOGUE = COLLECTION / 'IconCatalogue.txt'
+SYNONYMS = Path(__file__).resolve().parent / 'icon_synonyms.txt'
+PENDING = Path(__file__).resolve().parent / 'icon_look_alikes_pending.txt'
 ICONS = COLLECTION / 'icons'
 
 SIZE_IN_NAME = re.compile(r'([0-9]+)[xX]([0-9]+)')
-
-CANVAS_EXCEPTIONS = {
-    '/IFC/IfcSensor_16x16.svg': (14, 14),
-    '/mappedFromDrc/RoomText_20x20.svg': (16, 16),
-    '/mappedFromDrc/ShowContour_20x20.svg': (21, 20),
-    '/mappedFromDrc/HelpPointsAlongLine_20x20.svg': (20, 21),
-    '/mappedFromDrc/HvacConnectionPoint_20x20.svg': (20, 21),
-}
-UNSIZED_CANVASES = {
-    '/TrackerDialog/Angle.svg': (14, 11),
-    '/TrackerDialog/Diagonal arrow.svg': (14, 11),
-    '/TrackerDialog/Horizontal arrow.svg': (14, 11),
-    '/TrackerDialog/ReferenceDistance.svg': (14, 11),
-    '/TrackerDialog/ReferencePlacement.svg': (14, 11),
-    '/TrackerDialog/Vertical arrow.svg': (14, 11),
-    '/TrackerDialog/Hexagon.svg': (15, 15),
-    '/TrackerDialog/Radius.svg': (1000, 1000),
-    '/file-types/folder.svg': (18, 18),
-    '/file-types/ifc.svg': (16, 16),
-    '/file-types/pdf.svg': (16, 16),
-    '/misc/AI_Assistant-Default.svg': (40, 40),
-    '/misc/AI_Assistant-Hover.svg': (32, 32),
-    '/misc/drop-down-arrow.svg': (9, 9),
-    '/mappedFromDrc/AI_Assistant.svg': (18, 18),
-    '/mappedFromDrc/DrawHelpLineFromThisPoint.svg': (20, 20),
-    '/mappedFromDrc/DrawHelpLineFromThisPoint-1.svg': (20, 20),
-    '/mappedFromDrc/InsertPageBreak.svg': (20, 20),
-    '/mappedFromDrc/Frame 54.svg': (20, 20),
-    '/mappedFromDrc/Frame 55.svg': (20, 20),
-    '/mappedFromDrc/Frame 56.svg': (20, 20),
-    '/mappedFromDrc/Frame 57.svg': (20, 20),
-}
-VIEWBOX_ONLY = {
-    '/misc/Drag_18x18.svg', '/misc/Resize_18x18.svg', '/misc/Rotate_18x18.svg',
-    '/misc/MovePolyNode_22x22.svg', '/misc/WispSignedInStatusBar_Win_120x16.svg',
-    '/misc/WispSignedOutStatusBar_Mac_120x16.svg', '/TrackerDialog/Angle.svg',
-    '/TrackerDialog/Diagonal arrow.svg', '/TrackerDialog/Vertical arrow.svg',
-    '/TrackerDialog/Radius.svg', '/file-types/folder.svg', '/file-types/ifc.svg',
-    '/file-types/pdf.svg',
-}
-PX_UNIT = {
-    '/misc/ImportIcon_18x18.svg', '/TrackerDialog/Hexagon.svg',
-    '/TrackerDialog/Horizontal arrow.svg', '/TrackerDialog/ReferenceDistance.svg',
-    '/TrackerDialog/ReferencePlacement.svg',
-}
-VIEWBOX_ORIGINS = {'/misc/MovePolyNode_22x22.svg': (0, 22)}
-XML_DECLARATION_DIRECTORIES = ('Disciplines', 'Search', 'file-types')
 
 DESIGN_GRID = 20
 BADGE_GRID = 7
@@ -431,11 +387,16 @@ def _within(word, keyword):
 
 
 def first_match(table, words, taken=()):
+    return first_rule(table, words, taken)[:2]
+
+
+def first_rule(table, words, taken=()):
+    """The entry of the first rule that matches, the positions of its words, and the rule."""
     for entry, keywords in table:
         hits = keyword_hits(keywords, words, taken)
         if hits is not None:
-            return entry, hits
-    return None, set()
+            return entry, hits, f'{entry!r}: {keywords!r}'
+    return None, set(), ''
 
 
 def initials(words, limit, at_least_two=False):
@@ -459,67 +420,123 @@ class Design:
     named_colour: str = ''
     label: str = ''
     used: frozenset = frozenset()
+    reasons: tuple = ()  # which override or rules chose the design, for --explain
+
+
+COMMAND_MOTIFS = [entry for entry in BADGE_KEYWORDS if entry[0] in MOTIFS]
 
 
 def motif_of(name):
     """The pictogram of a name; in IFC names the type part, being more specific, wins over the entity."""
     type_positions = set(range(name.type_start))
-    motif, used = first_match(MOTIF_KEYWORDS, name.lowered, type_positions)
+    motif, used, rule = first_rule(MOTIF_KEYWORDS, name.lowered, type_positions)
     if motif is None:
-        motif, used = first_match(MOTIF_KEYWORDS, name.lowered)
+        motif, used, rule = first_rule(MOTIF_KEYWORDS, name.lowered)
     if motif is None:
         # A command word alone, such as Delete or Print: its badge drawn large.
-        motif, used = first_match([entry for entry in BADGE_KEYWORDS if entry[0] in MOTIFS], name.lowered)
+        motif, used, rule = first_rule(COMMAND_MOTIFS, name.lowered)
+        rule = rule and f'badge rule drawn large {rule}'
     if motif is None and not name.words:
-        motif = 'placeholder'
-    return motif, used
+        motif, rule = 'placeholder', 'a name without words'
+    return motif, used, rule
 
 
 def design_of(name):
+    """The design of one drawing: its entry in OVERRIDES where it has one, the keyword rules
+    for what the entry leaves out."""
     words = name.lowered
-    motif, used = motif_of(name)
+    override = OVERRIDES.get(name.path, {})
+    motif, used, motif_rule = motif_of(name)
+    if 'motif' in override:
+        motif, used, motif_rule = override['motif'], set(), 'override'
     # A compound word such as WATERCOOLINGCOIL can give both the pictogram and the badge.
     badges = [entry for entry in BADGE_KEYWORDS if entry[0] != motif]
-    badge, badge_used = first_match(badges, words, {i for i in used if not is_compound(words[i])})
+    badge, badge_used, badge_rule = first_rule(badges, words, {i for i in used if not is_compound(words[i])})
+    if 'badge' in override:
+        badge, badge_used, badge_rule = override['badge'], set(), 'override'
     discipline, _ = first_match(DISCIPLINE_KEYWORDS, words)
     if discipline is None and motif:
         discipline = MOTIFS[motif][0]
     colour, _ = first_match(NAMED_COLOURS, words)
     label = ''.join(name.words[i] for i in sorted(used)).upper()
-    return Design(motif or '', badge or '', name.variant,
-                  discipline or 'general',
-                  colour or '', label, frozenset(used | badge_used))
+    return Design(motif=motif or '', badge=badge or '', tag=override.get('tag', name.variant),
+                  discipline=discipline or 'general', named_colour=colour or '', label=label,
+                  used=frozenset(used | badge_used),
+                  reasons=(f'motif {motif or "initials"} by {motif_rule or "no rule"}',
+                           f'badge {badge or "none"} by {badge_rule or "no rule"}',
+                           'tag by override' if 'tag' in override else 'tag from the name or look-alikes'))
 
 
-def tag_look_alikes(names, designs):
-    """Marks icons that would look alike within one directory with the initial of a word
-    that tells them apart, taken from the words the drawing does not show already."""
+def read_synonyms(path):
+    """Base name to the index of its synonym group; names alone in no group map to nothing."""
+    groups = {}
+    for index, line in enumerate(path.read_text(encoding='utf-8').split('\n')):
+        if line and not line.startswith('#'):
+            for base in line.split(' = '):
+                groups[base.strip()] = index
+    return groups
+
+
+def tag_look_alikes(names, designs, synonyms):
+    """Marks icons that would share a picture with the initial of a word that tells them
+    apart. Pictures are compared across directories and without hue, as a colour-blind
+    user sees them; synonyms keep one picture, and the plainest name stays untagged."""
     groups = {}
     for name in names:
         d = designs[name.path]
-        if d.motif and not d.badge and not d.tag:
-            look = (name.directory, d.motif, d.discipline, d.named_colour)
-            groups.setdefault(look, {}).setdefault(name.base, []).append(name)
-    for bases in groups.values():
-        if len(bases) < 2:
+        if d.motif and not d.tag:
+            look = (d.motif, d.badge)
+            meaning = synonyms.get(name.base, name.base)
+            groups.setdefault(look, {}).setdefault(meaning, []).append(name)
+    for meanings in groups.values():
+        if len(meanings) < 2:
             continue
-        shared = set.intersection(*(set(same[0].lowered) for same in bases.values()))
-        taken = set()
-        for base in sorted(bases):
-            first = bases[base][0]
+        shared = set.intersection(*(set(n.lowered) for same in meanings.values() for n in same))
+        ordered = sorted(meanings.values(), key=lambda same: (len(same[0].words), same[0].base))
+        taken = []
+        for same in ordered[1:]:
+            first = same[0]
             candidates = telling_initials(first, designs[first.path], shared)
-            tag = next((c for c in candidates if c not in taken), candidates[0] if candidates else '')
-            taken.add(tag)
-            for name in bases[base]:
+            tag = next((c for c in candidates if all(tags_apart(c, t) for t in taken)),
+                       next(c for c in candidates if c not in taken))
+            taken.append(tag)
+            for name in same:
                 designs[name.path].tag = tag
 
 
+# Pixels of the stroke alphabet in which two tags must differ to tell apart at toolbar size.
+GLYPH_APART = 12
+
+
+def glyph_pixels(character):
+    """The pixels of a glyph of the stroke alphabet at scale 1."""
+    pixels = set()
+    for stroke in GLYPHS.get(character, ()):
+        points = [tuple(int(v) for v in p.split(',')) for p in stroke.split(' ')]
+        pixels.add(points[0])
+        for (x1, y1), (x2, y2) in zip(points, points[1:]):
+            steps = max(abs(x2 - x1), abs(y2 - y1))
+            pixels.update((x1 + (x2 - x1) * k // steps, y1 + (y2 - y1) * k // steps) for k in range(steps + 1))
+    return pixels
+
+
+def tags_apart(first, second):
+    """Tags of different lengths differ in the width of their plate."""
+    return len(first) != len(second) or sum(len(glyph_pixels(a) ^ glyph_pixels(b))
+                                            for a, b in zip(first, second)) >= GLYPH_APART
+
+
 def telling_initials(name, design, shared):
+    """Letters that could tell a name apart, the most telling first: initials of the words
+    the picture does not show, then their other letters, then any letter or digit."""
     type_first = list(range(name.type_start, len(name.words))) + list(range(name.type_start))
     words = [name.words[i] for i in type_first if i not in design.used
              and name.lowered[i] not in shared and name.lowered[i] not in FILLER_WORDS]
     letters = [initials([word], 1) for word in words]
-    return letters + [c.upper() for word in words for c in word[1:] if c.isalnum()]
+    singles = (letters + [c.upper() for word in words for c in word[1:] if c.isalnum()]
+               + [c.upper() for word in name.words for c in word if c.isalnum()]
+               + list('ABCDEFGHIJKLMNOPQRSTUVWXYZ23456789'))
+    return singles + [a + b for a in letters for b in letters if a != b] + [a + b for a in singles[:8] for b in singles[:8]]
 
 
 def colours_for(design):
@@ -542,10 +559,10 @@ def svg_for(name, design):
             drawing.element(box, item, design.label)
     else:
         draw_initials(drawing, box, name.words, corner)
-    if design.tag and corner:
-        draw_tag(drawing, box, design.tag)
-    elif design.badge and corner:
+    if design.badge and corner:
         draw_badge(drawing, box, design.badge)
+    if design.tag and corner:
+        draw_tag(drawing, box, design.tag, at_left=bool(design.badge))
     if wide:
         text = WIDE_LABELS.get(name.base, ' '.join(name.words).upper())
         text_left = ox + side + side // 4
@@ -572,9 +589,10 @@ def draw_initials(drawing, box, words, corner):
         drawing.text(letters, box.left + 1, box.top, s - 2, s - corner - 1 if corner else s, 'i')
 
 
-def draw_tag(drawing, box, tag):
+def draw_tag(drawing, box, tag, at_left):
+    """The tag takes the lower right corner, or the lower left one where a badge is."""
     width, height = len(tag) * (GLYPH_WIDTH + 1) + 1, GLYPH_HEIGHT + 2
-    left, top = box.left + box.size - width, box.top + box.size - height
+    left, top = box.left + (1 if at_left else box.size - width), box.top + box.size - height
     drawing.add('rect', f'x="{left - 1}" y="{top - 1}" width="{width + 1}" height="{height + 1}"',
                 drawing.paint('-', 'w', 1), (width + 1) * (height + 1) / box.size ** 2)
     drawing.add('rect', f'x="{left}" y="{top}" width="{width}" height="{height}"', drawing.paint('-', 'i', 1))
@@ -751,8 +769,10 @@ def bitmap_files():
             files[path] = rgba_png(size, scene)
         elif kind == 'icon':
             files[path] = windows_icon(size, scene)
+        elif kind == 'cursor':
+            files[path] = windows_cursor(size, CURSOR_HOT_SPOT, scene)
         else:
-            files[path] = windows_cursor(size, (15, 16), scene)
+            raise SystemExit(f'{path}: unknown bitmap kind {kind!r}; known: palette, rgba, icon, cursor')
     return files
 
 
@@ -760,10 +780,59 @@ def read_catalogue(path):
     return [line for line in path.read_text(encoding='utf-8').split('\n') if line]
 
 
+def table_faults():
+    """What in the artwork tables can never show: a pictogram or badge no rule or override
+    chooses, and a keyword that an earlier rule of its table always matches first."""
+    faults = []
+    chosen = {entry for entry, _ in MOTIF_KEYWORDS + COMMAND_MOTIFS} | {'placeholder'}
+    chosen |= {o['motif'] for o in OVERRIDES.values() if 'motif' in o}
+    faults += [f'pictogram {m!r}: no rule or override chooses it' for m in MOTIFS if m not in chosen]
+    chosen = {entry for entry, _ in BADGE_KEYWORDS} | {o['badge'] for o in OVERRIDES.values() if 'badge' in o}
+    faults += [f'badge {b!r}: no rule or override chooses it' for b in BADGES if b not in chosen]
+    faults += [f'override {path}: no pictogram {o["motif"]!r}' for path, o in OVERRIDES.items()
+               if o.get('motif', 'placeholder') not in MOTIFS]
+    faults += [f'override {path}: no badge {o["badge"]!r}' for path, o in OVERRIDES.items()
+               if o.get('badge', '') not in BADGES and o.get('badge', '') != '']
+    for title, table in (('pictogram', MOTIF_KEYWORDS), ('badge', BADGE_KEYWORDS),
+                         ('discipline', DISCIPLINE_KEYWORDS)):
+        for index, (entry, keywords) in enumerate(table):
+            for keyword in keywords.split('|'):
+                words = keyword.lstrip('=').split(' ')
+                winner = next(i for i, (_, k) in enumerate(table) if keyword_hits(k, words) is not None)
+                if winner < index:
+                    faults.append(f'{title} rule {entry!r}: {keyword!r} never wins over the earlier '
+                                  f'rule {table[winner][0]!r}')
+    return faults
+
+
+def look_alikes(files, synonyms, pending):
+    """Names of different meaning whose drawings are the same shapes once colour is taken
+    away. The collection test renders the pictures and compares pixels; this is the cheaper
+    rule the generator holds itself to before writing."""
+    shapes = {}
+    for path, data in files.items():
+        name = name_of(path)
+        if path.endswith('.svg') and (name.base not in shapes or '20x20' in path):
+            shapes[name.base] = re.sub(rb'(fill|stroke)="#[0-9A-Fa-f]+"', rb'\1=""', data)
+    meanings = {}
+    for base, shape in shapes.items():
+        meanings.setdefault(shape, {}).setdefault(synonyms.get(base, base), base)
+    pairs = [f'{a} = {b}' for same in meanings.values() for a in sorted(same.values())
+             for b in sorted(same.values()) if a < b]
+    return [pair for pair in pairs if pair not in pending]
+
+
+def read_pending(path):
+    return {line for line in path.read_text(encoding='utf-8').split('\n') if line and not line.startswith('#')}
+
+
 def collection(paths):
+    faults = table_faults()
+    if faults:
+        raise SystemExit('the artwork tables do not hold:\n' + '\n'.join(faults))
     names = [name_of(path) for path in paths if path.endswith('.svg')]
     designs = {name.path: design_of(name) for name in names}
-    tag_look_alikes(names, designs)
+    tag_look_alikes(names, designs, read_synonyms(SYNONYMS))
     files = {name.path: svg_for(name, designs[name.path]) for name in names}
     files.update(bitmap_files())
     if set(files) != set(paths):
@@ -796,10 +865,22 @@ def main():
                         help='regenerate into a temporary folder and compare with the committed files')
     parser.add_argument('--list', action='store_true',
                         help='print the pictogram, badge and tag chosen for every drawing')
+    parser.add_argument('--explain', metavar='PATH',
+                        help='print which override or rules chose the design of one drawing')
     parser.add_argument('--catalogue', type=Path, default=CATALOGUE)
     parser.add_argument('--output', type=Path, default=ICONS)
     args = parser.parse_args()
     files, designs = collection(read_catalogue(args.catalogue))
+    if args.explain:
+        if args.explain not in designs:
+            print(f'{args.explain}: not a drawing of the catalogue', file=sys.stderr)
+            return 2
+        d = designs[args.explain]
+        print(f'{args.explain}: motif {d.motif or "initials"}, badge {d.badge or "none"}, tag {d.tag or "none"}, '
+              f'discipline {d.discipline}')
+        for reason in d.reasons:
+            print(f'  {reason}')
+        return 0
     if args.list:
         for path, d in sorted(designs.items()):
             print(f'{path}\t{d.discipline}\t{d.motif or "initials"}\t{d.badge}\t{d.tag}')
@@ -810,6 +891,7 @@ def main():
     with tempfile.TemporaryDirectory() as scratch:
         write(files, Path(scratch))
         problems = differences(Path(scratch), args.output)
+    problems += [f'look alike: {pair}' for pair in look_alikes(files, read_synonyms(SYNONYMS), read_pending(PENDING))]
     for line in problems:
         print(line)
     return 1 if problems else 0

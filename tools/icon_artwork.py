@@ -9,6 +9,63 @@ name and m the colour of a file type (ink otherwise), and the fixed roles of
 ROLE_COLOURS.
 """
 
+# The canvas of each drawing is the last size in its file name, except for these. The
+# collection tests keep their own copy of these tables on purpose, as an independent check
+# of the generator: change both.
+CANVAS_EXCEPTIONS = {
+    '/IFC/IfcSensor_16x16.svg': (14, 14),
+    '/mappedFromDrc/RoomText_20x20.svg': (16, 16),
+    '/mappedFromDrc/ShowContour_20x20.svg': (21, 20),
+    '/mappedFromDrc/HelpPointsAlongLine_20x20.svg': (20, 21),
+    '/mappedFromDrc/HvacConnectionPoint_20x20.svg': (20, 21),
+}
+UNSIZED_CANVASES = {
+    '/TrackerDialog/Angle.svg': (14, 11),
+    '/TrackerDialog/Diagonal arrow.svg': (14, 11),
+    '/TrackerDialog/Horizontal arrow.svg': (14, 11),
+    '/TrackerDialog/ReferenceDistance.svg': (14, 11),
+    '/TrackerDialog/ReferencePlacement.svg': (14, 11),
+    '/TrackerDialog/Vertical arrow.svg': (14, 11),
+    '/TrackerDialog/Hexagon.svg': (15, 15),
+    '/TrackerDialog/Radius.svg': (1000, 1000),
+    '/file-types/folder.svg': (18, 18),
+    '/file-types/ifc.svg': (16, 16),
+    '/file-types/pdf.svg': (16, 16),
+    '/misc/AI_Assistant-Default.svg': (40, 40),
+    '/misc/AI_Assistant-Hover.svg': (32, 32),
+    '/misc/drop-down-arrow.svg': (9, 9),
+    '/mappedFromDrc/AI_Assistant.svg': (18, 18),
+    '/mappedFromDrc/DrawHelpLineFromThisPoint.svg': (20, 20),
+    '/mappedFromDrc/DrawHelpLineFromThisPoint-1.svg': (20, 20),
+    '/mappedFromDrc/InsertPageBreak.svg': (20, 20),
+    '/mappedFromDrc/Frame 54.svg': (20, 20),
+    '/mappedFromDrc/Frame 55.svg': (20, 20),
+    '/mappedFromDrc/Frame 56.svg': (20, 20),
+    '/mappedFromDrc/Frame 57.svg': (20, 20),
+}
+VIEWBOX_ONLY = {
+    '/misc/Drag_18x18.svg', '/misc/Resize_18x18.svg', '/misc/Rotate_18x18.svg',
+    '/misc/MovePolyNode_22x22.svg', '/misc/WispSignedInStatusBar_Win_120x16.svg',
+    '/misc/WispSignedOutStatusBar_Mac_120x16.svg', '/TrackerDialog/Angle.svg',
+    '/TrackerDialog/Diagonal arrow.svg', '/TrackerDialog/Vertical arrow.svg',
+    '/TrackerDialog/Radius.svg', '/file-types/folder.svg', '/file-types/ifc.svg',
+    '/file-types/pdf.svg',
+}
+PX_UNIT = {
+    '/misc/ImportIcon_18x18.svg', '/TrackerDialog/Hexagon.svg',
+    '/TrackerDialog/Horizontal arrow.svg', '/TrackerDialog/ReferenceDistance.svg',
+    '/TrackerDialog/ReferencePlacement.svg',
+}
+VIEWBOX_ORIGINS = {'/misc/MovePolyNode_22x22.svg': (0, 22)}
+XML_DECLARATION_DIRECTORIES = ('Disciplines', 'Search', 'file-types')
+
+
+# Designs chosen by hand for one path, consulted before the keyword rules: any of motif,
+# badge and tag; a key left out is chosen by the rules.
+OVERRIDES = {
+    '/mappedFromDrc/_20x20.svg': dict(tag='-'),
+}
+
 PALETTES = {
     'heating': ('#B42318', '#FDE2DD'),
     'ventilation': ('#0B7A75', '#D3F2EE'),
@@ -157,8 +214,8 @@ MOTIFS = {
     'undo': (None, ['L3 16,16 16,9 6,9', 'P/i 1,9 6,4 6,14']),
     'redo': (None, ['L3 3,16 3,9 13,9', 'P/i 18,9 13,4 13,14']),
     'search': (None, _MAGNIFIER),
-    'zoomin': (None, _MAGNIFIER + ['L 9,8 13,8', 'L 11,6 11,10']),
-    'zoomout': (None, _MAGNIFIER + ['L 9,8 13,8']),
+    'zoomin': (None, _MAGNIFIER + ['L2 8.5,8.5 13.5,8.5', 'L2 11,6 11,11']),
+    'zoomout': (None, _MAGNIFIER + ['L2 8.5,8.5 13.5,8.5']),
     'zoomwindow': (None, _MAGNIFIER + ['R~ 9,6 13,10']),
     'filter': (None, ['P/t 1,2 18,2 11,10 11,17 8,15 8,10']),
     'rotate': (None, ['D M 16,10 A 6,6 1 1 10,4', 'P/i 10,0 14,4 10,8']),
@@ -168,7 +225,6 @@ MOTIFS = {
     'move': (None, ['L 10,3 10,16', 'L 3,10 16,10', 'P/i 10,0 13,3 7,3', 'P/i 10,19 13,16 7,16',
                     'P/i 0,10 3,7 3,13', 'P/i 19,10 16,7 16,13']),
     'copy': (None, ['R/w 2,2 11,12', 'R/t 7,7 17,17']),
-    'paste': (None, ['R/t 3,3 16,18', 'R/w 6,1 13,5', 'R/w 8,8 17,16']),
     'lock': (None, ['L.k 6,9 6,5 8,3 11,3 13,5 13,9', 'R.k/y 3,9 16,17', 'R.k/k 9,12 10,14']),
     'unlock': (None, ['L.k 13,9 13,3 11,1 8,1 6,3 6,5', 'R.k/y 3,9 16,17', 'R.k/k 9,12 10,14']),
     'up': (None, _ARROW_UP),
@@ -221,7 +277,7 @@ MOTIFS = {
     'wizard': (None, ['L3.k 2,17 11,8', 'S.o/y 14.5,5.5 4.5,1.8 4']),
     'sparkle': (None, ['S.B/B 8.5,10.5 8,2.5 4', 'S.B/B 15.5,4.5 3.5,1.2 4']),
     'star': (None, ['S.o/y 9.5,10 8.8,3.6 5']),
-    'colour': (None, ['R.r/r 2,2 8,8', 'R.g/g 11,2 17,8', 'R.B/B 2,11 8,17', 'R.y/y 11,11 17,17']),
+    'colour': (None, ['C.r/r 5,5 3.5', 'C.g/g 14,5 3.5', 'C.B/B 5,14 3.5', 'C.y/y 14,14 3.5']),
     'transparency': (None, ['R/i 2,2 12,12', 'R~/w 7,7 17,17']),
     'dialog': (None, ['R/w 1,2 18,17', 'R.i/i 1,2 18,5', 'R/t 11,13 16,15']),
     'cascade': (None, ['R/w 1,1 11,9', 'R.i/i 1,1 11,2', 'R/w 4,5 14,13', 'R.i/i 4,5 14,6', 'R/w 8,9 18,17',
@@ -284,7 +340,6 @@ MOTIFS = {
     'placeholder': (None, ['R~.s 2,2 17,17']),
     'security': (None, ['D/t M 10,1 L 17,4 L 17,9 A 9,11 0 0 10,18 A 9,11 0 0 3,9 L 3,4 Z']),
     'escape': (None, ['R.g/g 1,3 18,16', 'P.w/w 6,8 10,8 10,5 15,9.5 10,14 10,11 6,11']),
-    'support': (None, ['R/t 8,1 11,18', 'L 3,4 16,4', 'L 3,4 8,10']),
     # geometry
     'line': (None, ['L 5,14 14,5', 'R/w 2,14 5,17', 'R/w 14,2 17,5']),
     'helpline': (None, ['L~.B 1,18 18,1', 'R.i/i 8,8 11,11']),
@@ -293,7 +348,7 @@ MOTIFS = {
     'parallel': (None, ['L 1,6 18,6', 'L~.B 1,13 18,13', 'P/i 1,3 1,9 4,6']),
     'perpendicular': (None, ['L 1,17 18,17', 'L~.B 9,1 9,17', 'L 9,13 13,13 13,17']),
     'tangent': (None, ['C 7,12 6', 'L~.B 1,6 18,6']),
-    'helpcircle': (None, ['C~.B 9.5,9.5 7.5', 'R.i/i 9,9 10,10']),
+    'helpcircle': (None, ['C~.B 9.5,9.5 7.5', 'R.i/i 8,8 11,11']),
     'polyline': (None, ['L 2,16 7,5 12,13 17,3', 'R.i/i 1,15 3,17', 'R.i/i 6,4 8,6', 'R.i/i 11,12 13,14',
                         'R.i/i 16,2 18,4']),
     'spline': (None, ['D M 2,16 A 7,7 0 0 9,9 A 7,7 0 0 16,3', 'R.i/w 1,15 3,17', 'R.i/w 15,2 17,4']),
@@ -323,7 +378,6 @@ MOTIFS = {
     'hidden': (None, ['R/w 2,2 17,17', 'L~ 2,9.5 17,9.5', 'L~ 9.5,2 9.5,17']),
     # building services
     'pipe': ('sanitary', ['R/t 3,7 16,12', 'R/i 1,5 3,14', 'R/i 16,5 18,14']),
-    'pipes': ('sanitary', ['R/t 1,3 18,7', 'R/t 1,12 18,16']),
     'bend': (None, ['P/t 1,6 11,6 14,9 14,18 9,18 9,11 1,11']),
     'tee': (None, ['P/t 1,5 18,5 18,10 12,10 12,18 7,18 7,10 1,10']),
     'transition': (None, ['P/t 1,4 7,4 12,7 18,7 18,12 12,12 7,15 1,15']),
@@ -382,7 +436,7 @@ MOTIFS = {
     'downspout': ('sanitary', ['P/t 6,1 11,1 11,12 16,17 13,18 6,13']),
     'washingmachine': ('sanitary', ['R/t 3,1 16,18', 'L 3,5 16,5', 'C/w 9.5,11.5 4.5']),
     'water': ('sanitary', ['D/b M 9.5,1 L 15,10 A 6,6 0 1 4,10 Z', 'L.w 7,10 7,12 9,14']),
-    'wastewater': ('sanitary', ['D/t M 9.5,1 L 15,10 A 6,6 0 1 4,10 Z', 'L 6,11 13,11']),
+    'wastewater': ('sanitary', ['D/t M 9.5,1 L 15,10 A 6,6 0 1 4,10 Z', 'L 5,10 14,10', 'L 5,13 14,13', 'L 7,16 12,16']),
     'lamp': ('electrical', ['C.k/y 9.5,7.5 5.5', 'P.k/y 7,12 12,12 12,14 7,14', 'R.k/s 7,15 12,17']),
     'fluorescent': ('electrical', ['R.k/y 1,8 18,11', 'R.k/s 0,7 1,12', 'R.k/s 18,7 19,12', 'L.o 4,5 4,3',
                                    'L.o 9,5 9,3', 'L.o 14,5 14,3']),
@@ -485,7 +539,6 @@ BADGES = {
     'down': (False, ['P.k/k 3,6 6,3 4,3 4,0 2,0 2,3 0,3']),
     'left': (False, ['P.k/k 0,3 3,0 3,2 6,2 6,4 3,4 3,6']),
     'right': (False, ['P.k/k 6,3 3,0 3,2 0,2 0,4 3,4 3,6']),
-    'updown': (False, ['L.k 3,0 3,6', 'L.k 1,2 3,0 5,2', 'L.k 1,4 3,6 5,4']),
     'search': (False, ['C.k/w 2,2 2', 'L2.k 4.5,4.5 6,6']),
     'import': (False, ['L.k 0,4 0,6 6,6 6,4', 'P.g/g 2,0 4,0 4,2 5,2 3,4 1,2 2,2']),
     'export': (False, ['L.k 0,4 0,6 6,6 6,4', 'P.g/g 3,0 5,2 4,2 4,4 2,4 2,2 1,2']),
@@ -637,9 +690,8 @@ MOTIF_KEYWORDS = [
     ('trunking', 'trunking|cabletrunkingsegment'),
     ('conduit', 'conduit|conduitsegment'),
     ('dinrail', 'din rails|din'),
-    ('heatingcable', 'heatingcable'),
     ('cable', 'cable|cables|conductor|conductorsegment|wire|feeder|cablefeeder'),
-    ('board', 'distribution board|distributionboard|board|boards|cabinets|cabinet|tapoffbox|tap off box|'
+    ('board', 'distribution board|distributionboard|board|boards|cabinets|cabinet|'
               'alarmpanel|controlpanel|indicatorpanel'),
     ('transformer', 'transformer'),
     ('motor', 'motor|actuator|electricactuator'),
@@ -657,13 +709,14 @@ MOTIF_KEYWORDS = [
     ('earth', 'earthing|equalization|=ground|grounding|clamps'),
     ('fuse', 'protective|protection device|tripping|fuse|breaker'),
     ('resistor', 'resistance'),
+    ('headset', 'remote support'),
     ('bracket', 'bracket|holder|holders|support|shoe|pylon|hanger'),
     ('escape', 'escape|rescue|emergency'),
     ('fire', 'fire|firebarrier|fireretarding'),
     ('security', 'security'),
-    ('snowflake', 'cooling|freeze|freezing|cold|dxcoolingcoil'),
-    ('water', 'water|potable|domestic|hot water'),
+    ('snowflake', 'cooling|freeze|freezing|cold'),
     ('wastewater', 'waste|wastewater'),
+    ('water', 'water|potable|domestic|hot water'),
     ('flame', 'heating|heat'),
     ('bolt', 'electronical|electrical'),
     ('pipe', 'pipe|pipes|tube|rigidsegment|classicpipe'),
@@ -677,11 +730,12 @@ MOTIF_KEYWORDS = [
     ('roof', 'roof|roofs'),
     ('door', 'door|doors|accessdoor|classicaccessdoor|access door'),
     ('camera', 'capture window|capture'),
+    ('dialog', 'dialog|window list|windowlist'),
     ('window', 'window'),
     ('stair', 'stair|stairs'),
     ('ramp', 'ramp'),
     ('column', 'column'),
-    ('beam', 'beam|cooled beam'),
+    ('beam', 'beam'),
     ('member', 'member'),
     ('plate', 'plate'),
     ('footing', 'footing|foundation'),
@@ -736,8 +790,8 @@ MOTIF_KEYWORDS = [
     ('calculator', 'calculation|calculate|calc'),
     ('titlebox', 'title box|titlebox|title block|titleblock'),
     ('pagebreak', 'page break|pagebreak'),
-    ('sheet', 'sheet|sheets|layout|layouts|plot|page'),
     ('book', 'book|layoutbook'),
+    ('sheet', 'sheet|sheets|layout|layouts|plot|page'),
     ('map', 'map|project map'),
     ('briefcase', 'project|projects'),
     ('text', 'text|font|fonts|title'),
@@ -745,7 +799,7 @@ MOTIF_KEYWORDS = [
     ('colour', 'color|colour|pen|penbar'),
     ('transparency', 'transparency|transparent'),
     ('layer', 'layer|layers'),
-    ('camera', 'camera|capture|thumbnail'),
+    ('camera', 'camera|thumbnail'),
     ('film', 'movie|animation|quicktime'),
     ('image', 'image|images|picture|raytracing'),
     ('cube', 'render|isometric|3d|3 d|cuboid|model|models|object|objects|view|views|2d'),
@@ -755,7 +809,6 @@ MOTIF_KEYWORDS = [
     ('package', 'product|products|library|libraries'),
     ('archive', 'archive|zip|backup|backups'),
     ('globe', 'web|internet|online'),
-    ('headset', 'remote support'),
     ('mail', 'mail|email'),
     ('plane', 'fly|flymode'),
     ('walk', 'walk|walkmode'),
@@ -774,9 +827,8 @@ MOTIF_KEYWORDS = [
     ('macro', 'macro|macros'),
     ('wizard', 'wizard|wizzard'),
     ('sparkle', 'assistant'),
-    ('dialog', 'dialog|window list|windowlist'),
-    ('windows', 'window|windows'),
-    ('tree', 'tree|top node'),
+    ('windows', 'windows'),
+    ('tree', 'tree'),
     ('list', 'list|lists'),
     ('form', 'properties|details|settings form'),
     ('user', 'user|users|person|admin|wisp'),
@@ -821,7 +873,7 @@ BADGE_KEYWORDS = [
     ('drop', 'water|potable|domestic|wet'),
     ('bolt', 'electric|electrical|electro|power|fast'),
     ('warning', 'warning|alarm|errors|error|critical'),
-    ('clock', 'time|auto save|history|revisions'),
+    ('clock', 'time|history|revisions'),
     ('auto', 'auto|automatic|automatically'),
     ('user', '=user|userdefined|personal'),
     ('pointer', 'select|hover|mouse|=mark'),
@@ -855,6 +907,9 @@ _STAR = [(0.5, 0.05), (0.61, 0.36), (0.94, 0.36), (0.67, 0.56), (0.78, 0.88), (0
 def _shifted(points, dx, dy):
     return [(x + dx, y + dy) for x, y in points]
 
+
+# Where the cursor points, in pixels from its top left corner.
+CURSOR_HOT_SPOT = (15, 16)
 
 # path: (kind, pixel size, scene); scenes are painted in order in unit coordinates.
 BITMAPS = {
