@@ -12,7 +12,8 @@ namespace tarn::test {
 
 namespace {
 
-// Canvases that differ from the size in the name, or names without a size.
+// Canvases that differ from the size in the name, or names without a size. The generator has
+// these tables too; this copy is kept apart on purpose, as an independent check of it.
 const QHash<QString, QSize>& listedCanvases()
 {
     static const QHash<QString, QSize> canvases{
@@ -95,8 +96,16 @@ QSize sizeInName(const QString& path)
 
 const QStringList& collectionDirectories()
 {
-    static const QStringList directories{"IFC",    "misc",          "Disciplines", "TrackerDialog",
-                                         "Search", "file-types",    "mappedFromDrc"};
+    static const QStringList directories = [] {
+        QStringList found;
+        for (const QString& path : cataloguePaths()) {
+            const QString directory = path.section('/', 1, 1);
+            if (!found.contains(directory)) {
+                found.append(directory);
+            }
+        }
+        return found;
+    }();
     return directories;
 }
 

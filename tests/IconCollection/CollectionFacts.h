@@ -13,7 +13,7 @@
 
 namespace tarn::test {
 
-// The seven directories of the icon collection.
+// The directories of the icon collection, as the catalogue names them.
 const QStringList& collectionDirectories();
 
 // The paths of IconCatalogue.txt, such as "/misc/Lock_16x16.svg", in the order listed.
