@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """Writes every file of the icon collection from IconCatalogue.txt.
 
-SVG drawings are composed from a pictogram chosen by the words of the file name,
-an optional corner badge, a colour scheme per discipline, and a stroke alphabet
-for names without a pictogram. The PNG bitmaps, the Windows icon and the cursor
+SVG drawings are composed from a pictogram chosen by the words of the file name
+(or by hand, in the overrides of the artwork data), an optional corner badge, a
+colour scheme per discipline, and a corner tag of the stroke alphabet where two
+names would otherwise share a picture. The PNG bitmaps, the Windows icon and the cursor
 are encoded here as well. Output depends on nothing but this file and the
 catalogue, so two runs give the same bytes.
 
-    generate_icons.py          write into the source tree
-    generate_icons.py --check  regenerate into a temporary folder, compare, list differences
+    generate_icons.py                 write into the source tree
+    generate_icons.py --check         regenerate into a temporary folder, compare, list differences
+                                      and names of different meaning drawn with the same shapes
+    generate_icons.py --explain PATH  say which override or rules chose the design of PATH
 """
 
 import argparse
@@ -399,18 +402,6 @@ def first_rule(table, words, taken=()):
     return None, set(), ''
 
 
-def initials(words, limit, at_least_two=False):
-    letters = ''
-    for word in words:
-        if word.lower() in FILLER_WORDS:
-            continue
-        whole = word.isdigit() or (len(word) <= 3 and word.isupper())
-        letters += word.upper() if whole else word[0].upper()
-    if at_least_two and len(letters) == 1:
-        letters = next(w for w in words if w.lower() not in FILLER_WORDS)[:2].upper()
-    return letters[:limit]
-
-
 @dataclass
 class Design:
     motif: str = ''
@@ -532,7 +523,7 @@ def telling_initials(name, design, shared):
     type_first = list(range(name.type_start, len(name.words))) + list(range(name.type_start))
     words = [name.words[i] for i in type_first if i not in design.used
              and name.lowered[i] not in shared and name.lowered[i] not in FILLER_WORDS]
-    letters = [initials([word], 1) for word in words]
+    letters = [word[0].upper() for word in words]
     singles = (letters + [c.upper() for word in words for c in word[1:] if c.isalnum()]
                + [c.upper() for word in name.words for c in word if c.isalnum()]
                + list('ABCDEFGHIJKLMNOPQRSTUVWXYZ23456789'))
@@ -554,11 +545,10 @@ def svg_for(name, design):
     left = ox if wide else ox + (canvas.width - side) // 2
     box = Box(left, oy + (canvas.height - side) // 2, side, DESIGN_GRID)
     corner = corner_size(side) if design.badge or design.tag else 0
-    if design.motif:
-        for item in MOTIFS[design.motif][1]:
-            drawing.element(box, item, design.label)
-    else:
-        draw_initials(drawing, box, name.words, corner)
+    if not design.motif:
+        raise SystemExit(f'{name.path}: no pictogram; give its words a keyword rule or the path an override')
+    for item in MOTIFS[design.motif][1]:
+        drawing.element(box, item, design.label)
     if design.badge and corner:
         draw_badge(drawing, box, design.badge)
     if design.tag and corner:
@@ -575,18 +565,6 @@ def corner_size(side):
     if side < 14:
         return 0
     return BADGE_GRID if side <= 24 else round(side * 0.4)
-
-
-def draw_initials(drawing, box, words, corner):
-    s = box.size
-    letters = initials(words, max(1, (s - 1) // (GLYPH_WIDTH + 1)), True) if words else ''
-    chamfer, edge = max(1, s // 8), s - 1
-    octagon = [(chamfer, 0), (edge - chamfer, 0), (edge, chamfer), (edge, edge - chamfer),
-               (edge - chamfer, edge), (chamfer, edge), (0, edge - chamfer), (0, chamfer)]
-    points = ' '.join(f'{fmt(box.left + x + 0.5)},{fmt(box.top + y + 0.5)}' for x, y in octagon)
-    drawing.add('polygon', f'points="{points}"', drawing.paint('t', 't', 1), 1.0)
-    if letters:
-        drawing.text(letters, box.left + 1, box.top, s - 2, s - corner - 1 if corner else s, 'i')
 
 
 def draw_tag(drawing, box, tag, at_left):

@@ -1,4 +1,5 @@
-"""The artwork tables of generate_icons.py: colours, keywords, pictograms, badges, glyphs.
+"""The artwork tables of generate_icons.py: canvases, colours, keywords, overrides, pictograms,
+badges, glyphs, bitmaps.
 
 Drawings are lists of elements in a small language (see Drawing.element): an
 operator letter, optional stroke-width factor, ~ for dashes, .x for the stroke
@@ -64,6 +65,36 @@ XML_DECLARATION_DIRECTORIES = ('Disciplines', 'Search', 'file-types')
 # badge and tag; a key left out is chosen by the rules.
 OVERRIDES = {
     '/mappedFromDrc/_20x20.svg': dict(tag='-'),
+    # names whose words no rule knows: pictures instead of their initials
+    '/mappedFromDrc/Advanced_Representation_20x20.svg': dict(motif='eye', badge='star'),
+    '/mappedFromDrc/AttachLid_20x20.svg': dict(motif='lid'),
+    '/mappedFromDrc/AutoDC_Active_16x16.svg': dict(motif='chain'),
+    '/mappedFromDrc/AutoDC_Active_20x20.svg': dict(motif='chain'),
+    '/mappedFromDrc/AutoDC_InActive_16x16.svg': dict(motif='chain'),
+    '/mappedFromDrc/AutoDC_InActive_20x20.svg': dict(motif='chain'),
+    '/mappedFromDrc/Automatic_Connection_20x20.svg': dict(motif='network'),
+    '/mappedFromDrc/BIMCollabBFCManager_20x20.svg': dict(motif='issue', badge='settings'),
+    '/mappedFromDrc/BIMCollaboration_20x20.svg': dict(motif='cloud', badge='user'),
+    '/mappedFromDrc/Boligmappa_20x20.svg': dict(motif='home', badge='open'),
+    '/mappedFromDrc/ChangePlacing_20x20.svg': dict(motif='point', badge='move'),
+    '/mappedFromDrc/CirculationSubString_20x20.svg': dict(motif='refresh'),
+    '/mappedFromDrc/ConnectionHook_20x20.svg': dict(motif='hook'),
+    '/mappedFromDrc/Frame 54.svg': dict(motif='frame'),
+    '/mappedFromDrc/Frame 55.svg': dict(motif='frame'),
+    '/mappedFromDrc/Frame 56.svg': dict(motif='frame'),
+    '/mappedFromDrc/Frame 57.svg': dict(motif='frame'),
+    '/mappedFromDrc/Inside_20x20.svg': dict(motif='inside'),
+    '/mappedFromDrc/Logo_20x20.svg': dict(motif='logo'),
+    '/mappedFromDrc/ModulesandBoxesforArrangement_20x20.svg': dict(motif='components', badge='move'),
+    '/mappedFromDrc/PENbar_20x20.svg': dict(motif='colour', badge='edit'),
+    '/mappedFromDrc/Sections_20x20.svg': dict(motif='section'),
+    '/mappedFromDrc/Side_16x16.svg': dict(motif='cube', badge='right'),
+    '/mappedFromDrc/SpecifyWidthLength_20x20.svg': dict(motif='dimension', badge='edit'),
+    '/mappedFromDrc/StandardTools_20x20.svg': dict(motif='settings', badge='list'),
+    '/mappedFromDrc/Terminal_20x20.svg': dict(motif='command'),
+    '/mappedFromDrc/UniformDistributionHorizontal_20x20.svg': dict(motif='distributehorizontal'),
+    '/mappedFromDrc/UniformDistributionVertical_20x20.svg': dict(motif='distributevertical'),
+    '/mappedFromDrc/Xsymbol_16x16.svg': dict(motif='symbols', badge='cross'),
 }
 
 PALETTES = {
@@ -340,6 +371,15 @@ MOTIFS = {
     'placeholder': (None, ['R~.s 2,2 17,17']),
     'security': (None, ['D/t M 10,1 L 17,4 L 17,9 A 9,11 0 0 10,18 A 9,11 0 0 3,9 L 3,4 Z']),
     'escape': (None, ['R.g/g 1,3 18,16', 'P.w/w 6,8 10,8 10,5 15,9.5 10,14 10,11 6,11']),
+    'lid': (None, ['R/t 3,9 16,17', 'P/i 2,3 17,5 17,7 2,5', 'L 9.5,9 9.5,6']),
+    'hook': (None, ['L 10,1 10,11', 'D M 10,11 A 4,4 0 1 4,11', 'L 4,11 4,9', 'R/t 7,1 13,3']),
+    'frame': (None, ['R/w 2,2 17,17', 'R/t 4,4 15,15']),
+    'inside': (None, ['R/w 1,1 18,18', 'R/i 6,6 13,13']),
+    'logo': (None, ['P.B/B 4,0 15,0 19,4 19,15 15,19 4,19 0,15 0,4',
+                    'P.w/w 4,4 15,4 15,7 11,7 11,16 8,16 8,7 4,7']),
+    'section': (None, ['R/t 3,3 16,16', 'L2~ 0.5,9.5 18.5,9.5', 'P/i 1,11 4,11 2.5,14', 'P/i 15,11 18,11 16.5,14']),
+    'distributehorizontal': (None, ['R/i 1,5 4,14', 'R/i 8,5 11,14', 'R/i 15,5 18,14', 'L 1,17 18,17']),
+    'distributevertical': (None, ['R/i 5,1 14,4', 'R/i 5,8 14,11', 'R/i 5,15 14,18', 'L 17,1 17,18']),
     # geometry
     'line': (None, ['L 5,14 14,5', 'R/w 2,14 5,17', 'R/w 14,2 17,5']),
     'helpline': (None, ['L~.B 1,18 18,1', 'R.i/i 8,8 11,11']),
