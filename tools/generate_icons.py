@@ -808,6 +808,9 @@ def collection(paths):
     faults = table_faults()
     if faults:
         raise SystemExit('the artwork tables do not hold:\n' + '\n'.join(faults))
+    strays = sorted(set(OVERRIDES) - set(paths))
+    if strays:
+        raise SystemExit('overrides for paths the catalogue does not list:\n' + '\n'.join(strays))
     names = [name_of(path) for path in paths if path.endswith('.svg')]
     designs = {name.path: design_of(name) for name in names}
     tag_look_alikes(names, designs, read_synonyms(SYNONYMS))

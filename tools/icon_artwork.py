@@ -65,6 +65,37 @@ XML_DECLARATION_DIRECTORIES = ('Disciplines', 'Search', 'file-types')
 # badge and tag; a key left out is chosen by the rules.
 OVERRIDES = {
     '/mappedFromDrc/_20x20.svg': dict(tag='-'),
+    # commands that the rules would draw alike: a modifier each that reads in grey
+    '/mappedFromDrc/SaveAs..._20x20.svg': dict(badge='edit'),
+    '/mappedFromDrc/Pan_20x20.svg': dict(motif='pan'),
+    '/mappedFromDrc/Explore_20x20.svg': dict(motif='open', badge='search'),
+    '/mappedFromDrc/Zoommode_20x20.svg': dict(badge='pointer'),
+    '/mappedFromDrc/PrintMultipleLayouts_20x20.svg': dict(motif='sheets'),
+    '/mappedFromDrc/NewControlCircuit_20x20.svg': dict(motif='controlcircuit'),
+    '/mappedFromDrc/NewLowVoltageCircuit_20x20.svg': dict(motif='lowvoltagecircuit'),
+    '/mappedFromDrc/ViewfromX_20x20.svg': dict(motif='viewfromx', badge=''),
+    '/mappedFromDrc/Viewfrom-X_20x20.svg': dict(motif='viewfrommx', badge=''),
+    '/mappedFromDrc/ViewfromY_20x20.svg': dict(motif='viewfromy', badge=''),
+    '/mappedFromDrc/Viewfrom-Y_20x20.svg': dict(motif='viewfrommy', badge=''),
+    '/mappedFromDrc/ViewfromBottom_20x20.svg': dict(motif='viewfrombottom', badge=''),
+    '/mappedFromDrc/View_Connections_from_above_20x20.svg': dict(motif='network'),
+    '/mappedFromDrc/View_connections_from_below_20x20.svg': dict(motif='network'),
+    '/mappedFromDrc/RenderStipple_20x20.svg': dict(motif='stipple'),
+    '/mappedFromDrc/ViewTree_20x20.svg': dict(motif='tree', badge='eye'),
+    '/Search/OpenCustomSearchFilter_20x20.svg': dict(motif='filter', badge='edit'),
+    '/Search/OpenSavedSearchFilters_20x20.svg': dict(motif='filter', badge='save'),
+    '/IFC/IfcDamperTypeEnum.FIRESMOKEDAMPER_16x16.svg': dict(badge='smoke'),
+    '/IFC/IfcDamperTypeEnum.FIRESMOKEDAMPER_20x20.svg': dict(badge='smoke'),
+    '/IFC/IfcSpaceHeaterTypeEnum.CONVECTOR.Electrical_20x20.svg': dict(motif='convector'),
+    '/IFC/IfcSpaceHeaterTypeEnum.CONVECTOR_20x20.svg': dict(motif='convector'),
+    '/mappedFromDrc/heatingcooling_supply_sub-string_20x20.svg': dict(motif='supplyline'),
+    '/mappedFromDrc/heatingcooling return sub-string_20x20.svg': dict(motif='returnline'),
+    '/mappedFromDrc/InsertElectro3DSymbol_20x20.svg': dict(motif='symbols3d'),
+    '/mappedFromDrc/CloseWindow_20x20.svg': dict(motif='windows'),
+    '/mappedFromDrc/DeleteOutsideWindow_20x20.svg': dict(motif='outside'),
+    '/mappedFromDrc/CreateDistributionPoint_20x20.svg': dict(motif='network'),
+    '/IFC/IfcCovering_16x16.svg': dict(motif='covering'),
+    '/IFC/IfcCovering_20x20.svg': dict(motif='covering'),
     # names whose words no rule knows: pictures instead of their initials
     '/mappedFromDrc/Advanced_Representation_20x20.svg': dict(motif='eye', badge='star'),
     '/mappedFromDrc/AttachLid_20x20.svg': dict(motif='lid'),
@@ -224,6 +255,7 @@ GLYPHS = {
 _PAGE = ['P/w 4,1 12,1 16,5 16,18 4,18', 'L 12,1 12,5 16,5']
 _MAGNIFIER = ['C/w 11,8 5', 'L3 7,12 3,16']
 _CUBE = ['P/t 2,5 10,9 10,18 2,14', 'P/i 10,9 18,5 18,14 10,18', 'P/w 2,5 10,1 18,5 10,9']
+_SMALL_CUBE = ['P/t 5,7.5 10,10 10,15.5 5,13', 'P/i 10,10 15,7.5 15,13 10,15.5', 'P/w 5,7.5 10,5 15,7.5 10,10']
 _FOLDER = ['P.k/y 1,4 6,4 8,6 18,6 18,16 1,16', 'L.k 1,8 18,8']
 _ARROW_UP = ['P/i 9,2 10,2 17,9 12,9 12,17 7,17 7,9 2,9']
 _DUCT_BOX = ['R/w 1,5 18,14']
@@ -247,7 +279,7 @@ MOTIFS = {
     'search': (None, _MAGNIFIER),
     'zoomin': (None, _MAGNIFIER + ['L2 8.5,8.5 13.5,8.5', 'L2 11,6 11,11']),
     'zoomout': (None, _MAGNIFIER + ['L2 8.5,8.5 13.5,8.5']),
-    'zoomwindow': (None, _MAGNIFIER + ['R~ 9,6 13,10']),
+    'zoomwindow': (None, ['R~ 0,0 11,11', 'C/w 12,11 5', 'L3 8,15 4,19']),
     'filter': (None, ['P/t 1,2 18,2 11,10 11,17 8,15 8,10']),
     'rotate': (None, ['D M 16,10 A 6,6 1 1 10,4', 'P/i 10,0 14,4 10,8']),
     'rotateccw': (None, ['D M 3,10 A 6,6 1 0 9,4', 'P/i 9,0 5,4 9,8']),
@@ -371,6 +403,28 @@ MOTIFS = {
     'placeholder': (None, ['R~.s 2,2 17,17']),
     'security': (None, ['D/t M 10,1 L 17,4 L 17,9 A 9,11 0 0 10,18 A 9,11 0 0 3,9 L 3,4 Z']),
     'escape': (None, ['R.g/g 1,3 18,16', 'P.w/w 6,8 10,8 10,5 15,9.5 10,14 10,11 6,11']),
+    'pan': (None, ['R/w 1,1 18,18', 'L 9.5,5 9.5,14', 'L 5,9.5 14,9.5', 'P/i 9.5,3 12,6 7,6',
+                   'P/i 9.5,16 12,13 7,13', 'P/i 3,9.5 6,7 6,12', 'P/i 16,9.5 13,7 13,12']),
+    'sheets': (None, ['R/w 4,1 18,14', 'R/w 1,4 15,17', 'R.s 3,6 13,15']),
+    'controlcircuit': (None, ['L 8,3 2,3 2,17 17,17 17,3 12,3', 'L2 8.5,0.5 8.5,5.5', 'L2 11.5,1.5 11.5,4.5',
+                              'C.i/i 5,12 1.5', 'C.i/i 14,12 1.5', 'L 5,12 13,7']),
+    'lowvoltagecircuit': (None, ['L 8,3 2,3 2,17 17,17 17,3 12,3', 'L2 8.5,0.5 8.5,5.5', 'L2 11.5,1.5 11.5,4.5',
+                                 'P.k/y 10,6 6,11 9,11 8,15 12,10 9,10']),
+    'viewfromx': (None, _SMALL_CUBE + ['P/i 19,6 19,14 15,10']),
+    'viewfrommx': (None, _SMALL_CUBE + ['P/i 0,6 0,14 4,10']),
+    'viewfromy': (None, _SMALL_CUBE + ['P/i 19,19 13,19 19,13']),
+    'viewfrommy': (None, _SMALL_CUBE + ['P/i 0,0 6,0 0,6']),
+    'viewfrombottom': (None, _SMALL_CUBE + ['P/i 6,19 14,19 10,15']),
+    'stipple': (None, _CUBE + ['R.k/k 4,9 5,10', 'R.k/k 6,13 7,14', 'R.w/w 12,9 13,10', 'R.w/w 15,12 16,13',
+                               'R.w/w 12,14 13,15', 'R.k/k 9,3 10,4']),
+    'convector': (None, ['R/t 1,10 18,17', 'L 4,10 4,17', 'L 7,10 7,17', 'L 10,10 10,17', 'L 13,10 13,17',
+                         'L 16,10 16,17', 'L 5,7 5,2', 'L 9.5,7 9.5,1', 'L 14,7 14,2']),
+    'supplyline': (None, ['L2 1.5,9.5 13.5,9.5', 'P/i 19,9.5 13,4 13,15']),
+    'returnline': (None, ['L2~ 5.5,9.5 18.5,9.5', 'P/i 0,9.5 6,4 6,15']),
+    'outside': (None, ['R/t 1,1 18,18', 'R~/w 5,5 14,14']),
+    'covering': (None, ['R/t 1,10 18,15', 'R/i 1,6 18,8', 'L 3,15 8,10', 'L 8,15 13,10', 'L 13,15 18,10']),
+    'symbols3d': (None, ['C/t 5.5,5.5 4.5', 'P/t 11,3 14.5,1 18,3 18,7 14.5,9 11,7', 'L 11,3 14.5,5 18,3',
+                         'L 14.5,5 14.5,9', 'P/t 5.5,11 10,18 1,18', 'R/w 11,11 18,18']),
     'lid': (None, ['R/t 3,9 16,17', 'P/i 2,3 17,5 17,7 2,5', 'L 9.5,9 9.5,6']),
     'hook': (None, ['L 10,1 10,11', 'D M 10,11 A 4,4 0 1 4,11', 'L 4,11 4,9', 'R/t 7,1 13,3']),
     'frame': (None, ['R/w 2,2 17,17', 'R/t 4,4 15,15']),
@@ -566,6 +620,10 @@ MOTIFS = {
 }
 
 BADGES = {
+    'ductsection': (False, ['R.k/w 0,1 6,5', 'L.k 0,1 6,5', 'L.k 0,5 6,1']),
+    'pipesection': (False, ['C.k/w 3,3 3', 'R.k/k 3,3 3,3']),
+    'traysection': (False, ['L2.k 0.5,0.5 0.5,5.5 5.5,5.5 5.5,0.5']),
+    'cablesection': (False, ['C.k/k 3,3 3', 'R.w/w 2,2 2,2', 'R.w/w 4,2 4,2', 'R.w/w 3,4 3,4']),
     'plus': (False, ['P.g/g 2,0 4,0 4,2 6,2 6,4 4,4 4,6 2,6 2,4 0,4 0,2 2,2']),
     'minus': (False, ['R.r/r 0,2 6,4']),
     'cross': (False, ['P.r/r 0,1 1,0 3,2 5,0 6,1 4,3 6,5 5,6 3,4 1,6 0,5 2,3']),
@@ -885,6 +943,11 @@ MOTIF_KEYWORDS = [
 ]
 
 BADGE_KEYWORDS = [
+    # The kind of a fitting, told in grey where the discipline's hue alone told it before.
+    ('ductsection', 'duct fitting'),
+    ('pipesection', 'pipe fitting'),
+    ('traysection', 'cable carrier fitting'),
+    ('cablesection', 'cable fitting'),
     ('strike', "don|dont|off|hide|not|invalid|inactive|in active|disable|cancel|without"),
     ('cross', 'delete|remove|close|purge|terminate|clear|signed out'),
     ('plus', 'add|new|insert|create|plus|increase|extra'),
