@@ -32,7 +32,6 @@ from icon_artwork import (BADGE_KEYWORDS, BADGES, BITMAPS, CANVAS_EXCEPTIONS, CU
 COLLECTION = Path(__file__).resolve().parent.parent / 'Source' / 'Platform' / 'Qt' / 'IconResources'
 CATALOGUE = COLLECTION / 'IconCatalogue.txt'
 SYNONYMS = Path(__file__).resolve().parent / 'icon_synonyms.txt'
-PENDING = Path(__file__).resolve().parent / 'icon_look_alikes_pending.txt'
 ICONS = COLLECTION / 'icons'
 
 SIZE_IN_NAME = re.compile(r'([0-9]+)[xX]([0-9]+)')
@@ -783,7 +782,7 @@ def table_faults():
     return faults
 
 
-def look_alikes(files, synonyms, pending):
+def look_alikes(files, synonyms):
     """Names of different meaning whose drawings are the same shapes once colour is taken
     away. The collection test renders the pictures and compares pixels; this is the cheaper
     rule the generator holds itself to before writing."""
@@ -795,13 +794,8 @@ def look_alikes(files, synonyms, pending):
     meanings = {}
     for base, shape in shapes.items():
         meanings.setdefault(shape, {}).setdefault(synonyms.get(base, base), base)
-    pairs = [f'{a} = {b}' for same in meanings.values() for a in sorted(same.values())
-             for b in sorted(same.values()) if a < b]
-    return [pair for pair in pairs if pair not in pending]
-
-
-def read_pending(path):
-    return {line for line in path.read_text(encoding='utf-8').split('\n') if line and not line.startswith('#')}
+    return [f'{a} = {b}' for same in meanings.values() for a in sorted(same.values())
+            for b in sorted(same.values()) if a < b]
 
 
 def collection(paths):
@@ -872,7 +866,7 @@ def main():
     with tempfile.TemporaryDirectory() as scratch:
         write(files, Path(scratch))
         problems = differences(Path(scratch), args.output)
-    problems += [f'look alike: {pair}' for pair in look_alikes(files, read_synonyms(SYNONYMS), read_pending(PENDING))]
+    problems += [f'look alike: {pair}' for pair in look_alikes(files, read_synonyms(SYNONYMS))]
     for line in problems:
         print(line)
     return 1 if problems else 0

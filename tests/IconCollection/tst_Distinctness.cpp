@@ -5,7 +5,6 @@
 #include <QMap>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -47,18 +46,6 @@ QHash<QString, int> synonymGroups()
         }
     }
     return group;
-}
-
-// Pairs "A = B" still sharing a picture, listed in the generator's data until drawn apart.
-QSet<QString> pendingPairs()
-{
-    QSet<QString> pairs;
-    for (const QString& line : QString::fromUtf8(contentOf(QStringLiteral(TARN_ICON_LOOK_ALIKES))).split('\n')) {
-        if (!line.isEmpty() && !line.startsWith('#')) {
-            pairs.insert(line);
-        }
-    }
-    return pairs;
 }
 
 struct Picture {
@@ -126,7 +113,6 @@ TEST(Distinctness, BaseNamesTellApartFromTheirSizeAndExtension)
 TEST(Distinctness, NamesOutsideOneSynonymGroupLookDifferent)
 {
     const QHash<QString, int> groups = synonymGroups();
-    QSet<QString> pending = pendingPairs();
     const std::vector<Picture> all = pictures();
     QStringList alike;
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -134,13 +120,10 @@ TEST(Distinctness, NamesOutsideOneSynonymGroupLookDifferent)
             const bool synonyms =
                 groups.contains(all[i].name) && groups.value(all[i].name) == groups.value(all[j].name, -1);
             const QString pair = all[i].name + " = " + all[j].name;
-            if (!synonyms && lookAlike(all[i], all[j]) && !pending.remove(pair)) {
+            if (!synonyms && lookAlike(all[i], all[j])) {
                 alike.append(pair);
             }
         }
     }
     EXPECT_TRUE(alike.isEmpty()) << alike.size() << " look-alike pairs:\n" << listed(alike);
-    QStringList apart = pending.values();
-    apart.sort();
-    EXPECT_TRUE(apart.isEmpty()) << "drawn apart by now, to strike from the pending list:\n" << listed(apart);
 }
