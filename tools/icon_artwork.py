@@ -81,7 +81,7 @@ OVERRIDES = {
     '/mappedFromDrc/StartPage_20x20.svg': dict(motif='document', badge='home'),
     '/mappedFromDrc/LightningProtectionInGround_20x20.svg': dict(motif='earth', badge='bolt'),
     '/mappedFromDrc/SaveAs..._20x20.svg': dict(badge='edit'),
-    '/mappedFromDrc/Pan_20x20.svg': dict(motif='pan'),
+    '/mappedFromDrc/Pan_20x20.svg': dict(motif='pan', badge=''),
     '/mappedFromDrc/Explore_20x20.svg': dict(motif='open', badge='search'),
     '/mappedFromDrc/Zoommode_20x20.svg': dict(badge='pointer'),
     '/mappedFromDrc/PrintMultipleLayouts_20x20.svg': dict(motif='sheets'),
