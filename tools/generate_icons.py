@@ -114,11 +114,14 @@ class Paint:
 
 EDGE_COLOUR = '#FFFFFF'
 EDGE_WIDTH = 3
-# From this relative luminance on, a colour has 3:1 against the dark window #2b2b2b.
+# Relative luminances light enough to carry a drawing on the dark window #2b2b2b: 0.173 gives
+# 3:1 and will do for a filled shape; a thin line needs to be lighter still for its anti-aliased
+# pixels to reach 3:1.
 LIGHT_FILL = 0.173
+LIGHT_LINE = 0.35
 # The part of its square that light fills must cover for a drawing to read on a dark window
 # without an edge; tuned with the readability test of the collection.
-LIGHT_SHARE = 0.2
+LIGHT_SHARE = 0.12
 
 
 def luminance(colour):
@@ -152,7 +155,8 @@ class Drawing:
     def add(self, tag, geometry, paint, share=0.0):
         """share: the part of the drawing's square that the shape covers, for the light edge."""
         self.elements.append((tag, geometry, paint))
-        if self.light(paint.fill):
+        # A light outline reads on a dark window as well as a light fill does.
+        if self.light(paint.fill) or self.light(paint.stroke, LIGHT_LINE):
             self.light_share += share
 
     def attributes(self, paint):
@@ -166,8 +170,8 @@ class Drawing:
                                   ' stroke-linecap="butt"')
         return ' '.join(attributes)
 
-    def light(self, role):
-        return role != '-' and luminance(self.colours[role]) >= LIGHT_FILL
+    def light(self, role, least=LIGHT_FILL):
+        return role != '-' and luminance(self.colours[role]) >= least
 
     @staticmethod
     def edge_attributes(paint):
@@ -240,8 +244,12 @@ class Drawing:
         if op in 'PD':
             points = [pair(a) for a in args if ',' in a]
             if op == 'D':
+                # End points and arc radii alike: the box is rough, but an arc bulges about as far.
                 xs, ys = [x for x, _ in points], [y for _, y in points]
-                return (max(xs) - min(xs)) * (max(ys) - min(ys)) / grid ** 2
+                radii = [pair(args[i + 1]) for i, a in enumerate(args) if a == 'A']
+                width = max([max(xs) - min(xs)] + [rx for rx, _ in radii])
+                height = max([max(ys) - min(ys)] + [ry for _, ry in radii])
+                return width * height / grid ** 2
             return abs(sum(x1 * y2 - x2 * y1 for (x1, y1), (x2, y2)
                            in zip(points, points[1:] + points[:1]))) / 2 / grid ** 2
         if op == 'R':
@@ -312,21 +320,20 @@ class Drawing:
         scale = max(1, min(width // advance, height // GLYPH_HEIGHT))
         x0 = left + (width - advance * scale) // 2
         y0 = top + (height - GLYPH_HEIGHT * scale) // 2
-        paint = self.paint(role, '-', scale, edge=scale)
-        for index, character in enumerate(text):
-            for stroke in GLYPHS.get(character, ()):
-                points = [pair(p) for p in stroke.split(' ')]
-                gx = x0 + index * (GLYPH_WIDTH + 1) * scale
-                mapped = [(gx + (x + 0.5) * scale, y0 + (y + 0.5) * scale) for x, y in points]
-                if len(mapped) == 1:
-                    (x, y), = mapped
-                    half = scale / 2
-                    self.add('rect', f'x="{fmt(x - half)}" y="{fmt(y - half)}" width="{fmt(scale)}" '
-                             f'height="{fmt(scale)}"', self.paint('-', role, 1, edge=scale))
-                else:
-                    pts = ' '.join(f'{fmt(x)},{fmt(y)}' for x, y in mapped)
-                    self.add('polyline', f'points="{pts}"', paint)
-
+        pixels = {(index * (GLYPH_WIDTH + 1) + x, y) for index, character in enumerate(text)
+                  for x, y in glyph_pixels(character)}
+        # One filled path of pixel runs: crisp at any scale and far cheaper to rasterise than strokes.
+        runs = []
+        for y in sorted({y for _, y in pixels}):
+            row = sorted(x for x, yy in pixels if yy == y)
+            start = row[0]
+            for x, following in zip(row, row[1:] + [None]):
+                if following != x + 1:
+                    left, right, top = x0 + start * scale, x0 + (x + 1) * scale, y0 + y * scale
+                    runs.append(f'M{fmt(left)} {fmt(top)} H{fmt(right)} V{fmt(top + scale)} H{fmt(left)} Z')
+                    start = following
+        if runs:
+            self.add('path', f'd="{" ".join(runs)}"', self.paint('-', role, 1, edge=scale))
 
 WORD = re.compile(r'[0-9]+[A-Z](?![a-z])|[A-Z]+(?=[A-Z][a-z])|[A-Z]?[a-z]+|[A-Z]+|[0-9]+')
 IFC_NAME = re.compile(r'Ifc([A-Z][A-Za-z]*?)(?:TypeEnum)?(?:\.(.*))?$')
