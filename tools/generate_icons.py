@@ -482,7 +482,7 @@ def tag_look_alikes(names, designs, synonyms):
     for name in names:
         d = designs[name.path]
         if d.motif and not d.tag:
-            look = (d.motif, d.badge)
+            look = (d.motif, d.badge, d.label if shows_label(d.motif) else '')
             meaning = synonyms.get(name.base, name.base)
             groups.setdefault(look, {}).setdefault(meaning, []).append(name)
     for meanings in groups.values():
@@ -521,6 +521,11 @@ def tags_apart(first, second):
     """Tags of different lengths differ in the width of their plate."""
     return len(first) != len(second) or sum(len(glyph_pixels(a) ^ glyph_pixels(b))
                                             for a, b in zip(first, second)) >= GLYPH_APART
+
+
+def shows_label(motif):
+    """Whether the pictogram writes the words it was chosen by, as a file-type page does."""
+    return any(item.startswith('T') and item.split(' ')[3:] in ([], ['*']) for item in MOTIFS[motif][1])
 
 
 def telling_initials(name, design, shared):

@@ -67,6 +67,8 @@ OVERRIDES = {
     '/mappedFromDrc/_20x20.svg': dict(tag='-'),
     # commands that the rules would draw alike: a modifier each that reads in grey
     '/mappedFromDrc/NextSheet_20x20.svg': dict(motif='nextsheet', badge=''),
+    '/mappedFromDrc/DWF_20x20.svg': dict(badge='network'),
+    '/mappedFromDrc/TranslatorBrioDWG_20x20.svg': dict(badge='rotate'),
     '/mappedFromDrc/PlacedCenteredBetweenThisAndNextPoint_20x20.svg': dict(motif='crosshair'),
     '/mappedFromDrc/process management and control symbols_20x20.svg': dict(motif='diagram'),
     '/mappedFromDrc/Solid_fill_for_ducts_and_pipes_20x20.svg': dict(motif='solidfill'),
