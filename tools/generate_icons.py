@@ -470,6 +470,8 @@ def read_synonyms(path):
     for index, line in enumerate(path.read_text(encoding='utf-8').split('\n')):
         if line and not line.startswith('#'):
             for base in line.split(' = '):
+                if base.strip() in groups:
+                    raise SystemExit(f'{path.name}: {base.strip()} is in two synonym groups')
                 groups[base.strip()] = index
     return groups
 
