@@ -121,7 +121,7 @@ LIGHT_FILL = 0.173
 LIGHT_LINE = 0.35
 # The part of its square that light fills must cover for a drawing to read on a dark window
 # without an edge; tuned with the readability test of the collection.
-LIGHT_SHARE = 0.12
+LIGHT_SHARE = 0.08
 
 
 def luminance(colour):
