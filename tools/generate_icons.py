@@ -503,7 +503,8 @@ def tag_look_alikes(names, designs, synonyms):
                 designs[name.path].tag = tag
 
 
-# Pixels of the stroke alphabet in which two tags must differ to tell apart at toolbar size.
+# Pixels of the stroke alphabet in which two tags must differ to tell apart at toolbar size:
+# the 12 pixels the collection test asks of two pictures, which defines the rule.
 GLYPH_APART = 12
 
 

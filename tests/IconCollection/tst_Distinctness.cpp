@@ -19,7 +19,9 @@ using tarn::test::toolbarImage;
 namespace {
 
 // Two pictures tell apart when this many pixels differ by more than this many grey levels
-// out of 255. The generator's --check holds its own drawings to the same figures.
+// out of 255. This is the one definition on the C++ side; the generator's --check holds its
+// drawings to a cheaper rule of its own (not the same shapes once colour is dropped), and its
+// GLYPH_APART keeps corner tags this many pixels apart.
 constexpr int leastDifferentPixels = 12;
 constexpr int greyStep = 64;
 
