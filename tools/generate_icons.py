@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """Writes every file of the icon collection from IconCatalogue.txt.
 
-SVG drawings are composed from a pictogram chosen by the words of the file name,
-an optional corner badge, a colour scheme per discipline, and a stroke alphabet
-for names without a pictogram. The PNG bitmaps, the Windows icon and the cursor
+SVG drawings are composed from a pictogram chosen by the words of the file name
+(or by hand, in the overrides of the artwork data), an optional corner badge, a
+colour scheme per discipline, and a corner tag of the stroke alphabet where two
+names would otherwise share a picture. The PNG bitmaps, the Windows icon and the cursor
 are encoded here as well. Output depends on nothing but this file and the
 catalogue, so two runs give the same bytes.
 
-    generate_icons.py          write into the source tree
-    generate_icons.py --check  regenerate into a temporary folder, compare, list differences
+    generate_icons.py                 write into the source tree
+    generate_icons.py --check         regenerate into a temporary folder, compare, list differences
+                                      and names of different meaning drawn with the same shapes
+    generate_icons.py --explain PATH  say which override or rules chose the design of PATH
 """
 
 import argparse
@@ -21,62 +24,17 @@ import zlib
 from dataclasses import dataclass
 from pathlib import Path
 
-from icon_artwork import (BADGE_KEYWORDS, BADGES, BITMAPS, DISCIPLINE_KEYWORDS,
-                          FILLER_WORDS, GLYPHS, LABEL_COLOURS, MOTIF_KEYWORDS, MOTIFS, NAMED_COLOURS, PALETTES,
-                          ROLE_COLOURS, WIDE_LABELS)
+from icon_artwork import (BADGE_KEYWORDS, BADGES, BITMAPS, CANVAS_EXCEPTIONS, CURSOR_HOT_SPOT,
+                          DISCIPLINE_KEYWORDS, FILLER_WORDS, GLYPHS, LABEL_COLOURS, MOTIF_KEYWORDS, MOTIFS,
+                          NAMED_COLOURS, OVERRIDES, PALETTES, PX_UNIT, ROLE_COLOURS, UNSIZED_CANVASES,
+                          VIEWBOX_ONLY, VIEWBOX_ORIGINS, WIDE_LABELS, XML_DECLARATION_DIRECTORIES)
 
 COLLECTION = Path(__file__).resolve().parent.parent / 'Source' / 'Platform' / 'Qt' / 'IconResources'
 CATALOGUE = COLLECTION / 'IconCatalogue.txt'
+SYNONYMS = Path(__file__).resolve().parent / 'icon_synonyms.txt'
 ICONS = COLLECTION / 'icons'
 
 SIZE_IN_NAME = re.compile(r'([0-9]+)[xX]([0-9]+)')
-
-CANVAS_EXCEPTIONS = {
-    '/IFC/IfcSensor_16x16.svg': (14, 14),
-    '/mappedFromDrc/RoomText_20x20.svg': (16, 16),
-    '/mappedFromDrc/ShowContour_20x20.svg': (21, 20),
-    '/mappedFromDrc/HelpPointsAlongLine_20x20.svg': (20, 21),
-    '/mappedFromDrc/HvacConnectionPoint_20x20.svg': (20, 21),
-}
-UNSIZED_CANVASES = {
-    '/TrackerDialog/Angle.svg': (14, 11),
-    '/TrackerDialog/Diagonal arrow.svg': (14, 11),
-    '/TrackerDialog/Horizontal arrow.svg': (14, 11),
-    '/TrackerDialog/ReferenceDistance.svg': (14, 11),
-    '/TrackerDialog/ReferencePlacement.svg': (14, 11),
-    '/TrackerDialog/Vertical arrow.svg': (14, 11),
-    '/TrackerDialog/Hexagon.svg': (15, 15),
-    '/TrackerDialog/Radius.svg': (1000, 1000),
-    '/file-types/folder.svg': (18, 18),
-    '/file-types/ifc.svg': (16, 16),
-    '/file-types/pdf.svg': (16, 16),
-    '/misc/AI_Assistant-Default.svg': (40, 40),
-    '/misc/AI_Assistant-Hover.svg': (32, 32),
-    '/misc/drop-down-arrow.svg': (9, 9),
-    '/mappedFromDrc/AI_Assistant.svg': (18, 18),
-    '/mappedFromDrc/DrawHelpLineFromThisPoint.svg': (20, 20),
-    '/mappedFromDrc/DrawHelpLineFromThisPoint-1.svg': (20, 20),
-    '/mappedFromDrc/InsertPageBreak.svg': (20, 20),
-    '/mappedFromDrc/Frame 54.svg': (20, 20),
-    '/mappedFromDrc/Frame 55.svg': (20, 20),
-    '/mappedFromDrc/Frame 56.svg': (20, 20),
-    '/mappedFromDrc/Frame 57.svg': (20, 20),
-}
-VIEWBOX_ONLY = {
-    '/misc/Drag_18x18.svg', '/misc/Resize_18x18.svg', '/misc/Rotate_18x18.svg',
-    '/misc/MovePolyNode_22x22.svg', '/misc/WispSignedInStatusBar_Win_120x16.svg',
-    '/misc/WispSignedOutStatusBar_Mac_120x16.svg', '/TrackerDialog/Angle.svg',
-    '/TrackerDialog/Diagonal arrow.svg', '/TrackerDialog/Vertical arrow.svg',
-    '/TrackerDialog/Radius.svg', '/file-types/folder.svg', '/file-types/ifc.svg',
-    '/file-types/pdf.svg',
-}
-PX_UNIT = {
-    '/misc/ImportIcon_18x18.svg', '/TrackerDialog/Hexagon.svg',
-    '/TrackerDialog/Horizontal arrow.svg', '/TrackerDialog/ReferenceDistance.svg',
-    '/TrackerDialog/ReferencePlacement.svg',
-}
-VIEWBOX_ORIGINS = {'/misc/MovePolyNode_22x22.svg': (0, 22)}
-XML_DECLARATION_DIRECTORIES = ('Disciplines', 'Search', 'file-types')
 
 DESIGN_GRID = 20
 BADGE_GRID = 7
@@ -145,6 +103,35 @@ class Box:
         return r * (self.size - 1) / (self.grid - 1)
 
 
+@dataclass(frozen=True)
+class Paint:
+    stroke: str  # colour role, - for none
+    fill: str
+    width: float
+    dashed: bool
+    edge: float  # how far a light edge reaches beyond the shape: one pixel of the design
+
+
+EDGE_COLOUR = '#FFFFFF'
+EDGE_WIDTH = 3
+# Relative luminances light enough to carry a drawing on the dark window #2b2b2b: 0.173 gives
+# 3:1 and will do for a filled shape; a thin line needs to be lighter still for its anti-aliased
+# pixels to reach 3:1.
+LIGHT_FILL = 0.173
+LIGHT_LINE = 0.35
+# The part of its square that light fills must cover for a drawing to read on a dark window
+# without an edge; tuned with the readability test of the collection.
+LIGHT_SHARE = 0.08
+
+
+def luminance(colour):
+    def linear(c):
+        c /= 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    red, green, blue, _ = rgba(colour)
+    return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue)
+
+
 ELEMENT = re.compile(r'(?P<op>[LPRCEDSGT])(?P<weight>[0-9])?(?P<dash>~)?'
                      r'(?:\.(?P<stroke>[A-Za-z-]))?(?:/(?P<fill>[A-Za-z-]))?$')
 
@@ -160,20 +147,51 @@ class Drawing:
     def __init__(self, colours):
         self.colours = colours
         self.elements = []
+        self.light_share = 0.0
 
-    def paint(self, stroke, fill, width, dashed=False):
-        attributes = [f'fill="{self.colours[fill]}"' if fill != '-' else 'fill="none"']
-        if stroke != '-':
-            attributes.append(f'stroke="{self.colours[stroke]}"')
-            if width != 1:
-                attributes.append(f'stroke-width="{fmt(width)}"')
-            if dashed:
-                attributes.append(f'stroke-dasharray="{fmt(2 * width)} {fmt(2 * width)}"'
+    def paint(self, stroke, fill, width, dashed=False, edge=1):
+        return Paint(stroke, fill, width, dashed, edge)
+
+    def add(self, tag, geometry, paint, share=0.0):
+        """share: the part of the drawing's square that the shape covers, for the light edge."""
+        self.elements.append((tag, geometry, paint))
+        # A light outline reads on a dark window as well as a light fill does.
+        if self.light(paint.fill) or self.light(paint.stroke, LIGHT_LINE):
+            self.light_share += share
+
+    def attributes(self, paint):
+        attributes = [f'fill="{self.colours[paint.fill]}"' if paint.fill != '-' else 'fill="none"']
+        if paint.stroke != '-':
+            attributes.append(f'stroke="{self.colours[paint.stroke]}"')
+            if paint.width != 1:
+                attributes.append(f'stroke-width="{fmt(paint.width)}"')
+            if paint.dashed:
+                attributes.append(f'stroke-dasharray="{fmt(2 * paint.width)} {fmt(2 * paint.width)}"'
                                   ' stroke-linecap="butt"')
         return ' '.join(attributes)
 
-    def add(self, tag, geometry, paint):
-        self.elements.append(f'<{tag} {geometry} {paint}/>')
+    def light(self, role, least=LIGHT_FILL):
+        return role != '-' and luminance(self.colours[role]) >= least
+
+    @staticmethod
+    def edge_attributes(paint):
+        width = (paint.width if paint.stroke != '-' else 0) + 2 * paint.edge
+        attributes = [] if paint.fill != '-' else ['fill="none"']
+        if width != EDGE_WIDTH:
+            attributes.append(f'stroke-width="{fmt(width)}"')
+        return ' '.join(attributes)
+
+    def svg(self):
+        """The elements, under a light edge where little of the drawing is light: dark inks
+        alone would vanish on a dark window. The edge is the drawing again, one pixel wider
+        all round; drawings with enough light fill do without, as the edge doubles the painting."""
+        inks = [f'<{tag} {geometry} {self.attributes(paint)}/>' for tag, geometry, paint in self.elements]
+        if self.light_share >= LIGHT_SHARE:
+            return inks
+        edges = [f'<{tag} {geometry} {self.edge_attributes(paint)}'.rstrip() + '/>'
+                 for tag, geometry, paint in self.elements]
+        return ([f'<g fill="{EDGE_COLOUR}" stroke="{EDGE_COLOUR}" stroke-width="{EDGE_WIDTH}">'] + edges
+                + ['</g>'] + inks)
 
     def element(self, box, item, label=''):
         """Draws one element of the small drawing language used by the artwork tables:
@@ -188,7 +206,8 @@ class Drawing:
         stroke = match['stroke'] or ('-' if op == 'T' else 'i')
         fill = match['fill'] or '-'
         width = box.stroke * int(match['weight'] or 1)
-        paint = self.paint(stroke, fill, width, bool(match['dash']))
+        paint = self.paint(stroke, fill, width, bool(match['dash']), box.stroke)
+        share = self.share(op, args, box.grid)
         if op in 'LP':
             points = [box.point(*pair(a)) for a in args]
             if op == 'L' and len(points) == 2:
@@ -196,28 +215,54 @@ class Drawing:
                 self.add('line', f'x1="{fmt(x1)}" y1="{fmt(y1)}" x2="{fmt(x2)}" y2="{fmt(y2)}"', paint)
             else:
                 text = ' '.join(f'{fmt(x)},{fmt(y)}' for x, y in points)
-                self.add('polyline' if op == 'L' else 'polygon', f'points="{text}"', paint)
+                self.add('polyline' if op == 'L' else 'polygon', f'points="{text}"', paint, share)
         elif op == 'R':
             (x1, y1), (x2, y2) = box.point(*pair(args[0])), box.point(*pair(args[1]))
             x, y = min(x1, x2), min(y1, y2)
             self.add('rect', f'x="{fmt(x)}" y="{fmt(y)}" width="{fmt(abs(x2 - x1))}" '
-                     f'height="{fmt(abs(y2 - y1))}"', paint)
+                     f'height="{fmt(abs(y2 - y1))}"', paint, share)
         elif op == 'C':
             cx, cy = box.point(*pair(args[0]))
             r = box.radius(cx, float(args[1]))
-            self.add('circle', f'cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}"', paint)
+            self.add('circle', f'cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}"', paint, share)
         elif op == 'E':
             cx, cy = box.point(*pair(args[0]))
             rx, ry = pair(args[1])
             self.add('ellipse', f'cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(box.radius(cx, rx))}" '
-                     f'ry="{fmt(box.radius(cy, ry))}"', paint)
+                     f'ry="{fmt(box.radius(cy, ry))}"', paint, share)
         elif op == 'D':
-            self.add('path', f'd="{self.path_data(box, args)}"', paint)
+            self.add('path', f'd="{self.path_data(box, args)}"', paint, share)
         elif op in 'SG':
-            self.star(box, args, op == 'G', paint)
+            self.star(box, args, op == 'G', paint, share)
         else:
             text = args[2] if len(args) > 2 and args[2] != '*' else label
             self.label(box, args, text, stroke if stroke != '-' else 'i')
+
+    @staticmethod
+    def share(op, args, grid):
+        """Roughly how much of the design square a filled element covers."""
+        if op in 'PD':
+            points = [pair(a) for a in args if ',' in a]
+            if op == 'D':
+                # End points and arc radii alike: the box is rough, but an arc bulges about as far.
+                xs, ys = [x for x, _ in points], [y for _, y in points]
+                radii = [pair(args[i + 1]) for i, a in enumerate(args) if a == 'A']
+                width = max([max(xs) - min(xs)] + [rx for rx, _ in radii])
+                height = max([max(ys) - min(ys)] + [ry for _, ry in radii])
+                return width * height / grid ** 2
+            return abs(sum(x1 * y2 - x2 * y1 for (x1, y1), (x2, y2)
+                           in zip(points, points[1:] + points[:1]))) / 2 / grid ** 2
+        if op == 'R':
+            (x1, y1), (x2, y2) = pair(args[0]), pair(args[1])
+            return abs((x2 - x1) * (y2 - y1)) / grid ** 2
+        if op == 'C':
+            return math.pi * float(args[1]) ** 2 / grid ** 2
+        if op == 'E':
+            rx, ry = pair(args[1])
+            return math.pi * rx * ry / grid ** 2
+        if op in 'SG':
+            return math.pi * pair(args[1])[0] ** 2 / 2 / grid ** 2
+        return 0.0
 
     @staticmethod
     def path_data(box, tokens):
@@ -242,7 +287,7 @@ class Drawing:
                 raise ValueError(f'bad path command {command!r}')
         return ' '.join(out)
 
-    def star(self, box, args, gear, paint):
+    def star(self, box, args, gear, paint, share):
         cx, cy = box.point(*pair(args[0]))
         outer, inner = (box.length(r) for r in pair(args[1]))
         count = int(args[2])
@@ -259,7 +304,7 @@ class Drawing:
                           (turn + math.pi * (2 * k + 1) / count, inner))
             corners.extend(spokes)
         text = ' '.join(f'{fmt(cx + r * math.cos(a))},{fmt(cy + r * math.sin(a))}' for a, r in corners)
-        self.add('polygon', f'points="{text}"', paint)
+        self.add('polygon', f'points="{text}"', paint, share)
 
     def label(self, box, args, text, role):
         (x1, y1), (x2, y2) = box.point(*pair(args[0])), box.point(*pair(args[1]))
@@ -275,21 +320,20 @@ class Drawing:
         scale = max(1, min(width // advance, height // GLYPH_HEIGHT))
         x0 = left + (width - advance * scale) // 2
         y0 = top + (height - GLYPH_HEIGHT * scale) // 2
-        paint = self.paint(role, '-', scale)
-        for index, character in enumerate(text):
-            for stroke in GLYPHS.get(character, ()):
-                points = [pair(p) for p in stroke.split(' ')]
-                gx = x0 + index * (GLYPH_WIDTH + 1) * scale
-                mapped = [(gx + (x + 0.5) * scale, y0 + (y + 0.5) * scale) for x, y in points]
-                if len(mapped) == 1:
-                    (x, y), = mapped
-                    half = scale / 2
-                    self.add('rect', f'x="{fmt(x - half)}" y="{fmt(y - half)}" width="{fmt(scale)}" '
-                             f'height="{fmt(scale)}"', f'fill="{self.colours[role]}"')
-                else:
-                    pts = ' '.join(f'{fmt(x)},{fmt(y)}' for x, y in mapped)
-                    self.add('polyline', f'points="{pts}"', paint)
-
+        pixels = {(index * (GLYPH_WIDTH + 1) + x, y) for index, character in enumerate(text)
+                  for x, y in glyph_pixels(character)}
+        # One filled path of pixel runs: crisp at any scale and far cheaper to rasterise than strokes.
+        runs = []
+        for y in sorted({y for _, y in pixels}):
+            row = sorted(x for x, yy in pixels if yy == y)
+            start = row[0]
+            for x, following in zip(row, row[1:] + [None]):
+                if following != x + 1:
+                    left, right, top = x0 + start * scale, x0 + (x + 1) * scale, y0 + y * scale
+                    runs.append(f'M{fmt(left)} {fmt(top)} H{fmt(right)} V{fmt(top + scale)} H{fmt(left)} Z')
+                    start = following
+        if runs:
+            self.add('path', f'd="{" ".join(runs)}"', self.paint('-', role, 1, edge=scale))
 
 WORD = re.compile(r'[0-9]+[A-Z](?![a-z])|[A-Z]+(?=[A-Z][a-z])|[A-Z]?[a-z]+|[A-Z]+|[0-9]+')
 IFC_NAME = re.compile(r'Ifc([A-Z][A-Za-z]*?)(?:TypeEnum)?(?:\.(.*))?$')
@@ -352,23 +396,16 @@ def _within(word, keyword):
 
 
 def first_match(table, words, taken=()):
+    return first_rule(table, words, taken)[:2]
+
+
+def first_rule(table, words, taken=()):
+    """The entry of the first rule that matches, the positions of its words, and the rule."""
     for entry, keywords in table:
         hits = keyword_hits(keywords, words, taken)
         if hits is not None:
-            return entry, hits
-    return None, set()
-
-
-def initials(words, limit, at_least_two=False):
-    letters = ''
-    for word in words:
-        if word.lower() in FILLER_WORDS:
-            continue
-        whole = word.isdigit() or (len(word) <= 3 and word.isupper())
-        letters += word.upper() if whole else word[0].upper()
-    if at_least_two and len(letters) == 1:
-        letters = next(w for w in words if w.lower() not in FILLER_WORDS)[:2].upper()
-    return letters[:limit]
+            return entry, hits, f'{entry!r}: {keywords!r}'
+    return None, set(), ''
 
 
 @dataclass
@@ -380,67 +417,131 @@ class Design:
     named_colour: str = ''
     label: str = ''
     used: frozenset = frozenset()
+    reasons: tuple = ()  # which override or rules chose the design, for --explain
+
+
+COMMAND_MOTIFS = [entry for entry in BADGE_KEYWORDS if entry[0] in MOTIFS]
 
 
 def motif_of(name):
     """The pictogram of a name; in IFC names the type part, being more specific, wins over the entity."""
     type_positions = set(range(name.type_start))
-    motif, used = first_match(MOTIF_KEYWORDS, name.lowered, type_positions)
+    motif, used, rule = first_rule(MOTIF_KEYWORDS, name.lowered, type_positions)
     if motif is None:
-        motif, used = first_match(MOTIF_KEYWORDS, name.lowered)
+        motif, used, rule = first_rule(MOTIF_KEYWORDS, name.lowered)
     if motif is None:
         # A command word alone, such as Delete or Print: its badge drawn large.
-        motif, used = first_match([entry for entry in BADGE_KEYWORDS if entry[0] in MOTIFS], name.lowered)
+        motif, used, rule = first_rule(COMMAND_MOTIFS, name.lowered)
+        rule = rule and f'badge rule drawn large {rule}'
     if motif is None and not name.words:
-        motif = 'placeholder'
-    return motif, used
+        motif, rule = 'placeholder', 'a name without words'
+    return motif, used, rule
 
 
 def design_of(name):
+    """The design of one drawing: its entry in OVERRIDES where it has one, the keyword rules
+    for what the entry leaves out."""
     words = name.lowered
-    motif, used = motif_of(name)
+    override = OVERRIDES.get(name.path, {})
+    motif, used, motif_rule = motif_of(name)
+    if 'motif' in override:
+        motif, used, motif_rule = override['motif'], set(), 'override'
     # A compound word such as WATERCOOLINGCOIL can give both the pictogram and the badge.
     badges = [entry for entry in BADGE_KEYWORDS if entry[0] != motif]
-    badge, badge_used = first_match(badges, words, {i for i in used if not is_compound(words[i])})
+    badge, badge_used, badge_rule = first_rule(badges, words, {i for i in used if not is_compound(words[i])})
+    if 'badge' in override:
+        badge, badge_used, badge_rule = override['badge'], set(), 'override'
     discipline, _ = first_match(DISCIPLINE_KEYWORDS, words)
     if discipline is None and motif:
         discipline = MOTIFS[motif][0]
     colour, _ = first_match(NAMED_COLOURS, words)
     label = ''.join(name.words[i] for i in sorted(used)).upper()
-    return Design(motif or '', badge or '', name.variant,
-                  discipline or 'general',
-                  colour or '', label, frozenset(used | badge_used))
+    return Design(motif=motif or '', badge=badge or '', tag=override.get('tag', name.variant),
+                  discipline=discipline or 'general', named_colour=colour or '', label=label,
+                  used=frozenset(used | badge_used),
+                  reasons=(f'motif {motif or "initials"} by {motif_rule or "no rule"}',
+                           f'badge {badge or "none"} by {badge_rule or "no rule"}',
+                           'tag by override' if 'tag' in override else 'tag from the name or look-alikes'))
 
 
-def tag_look_alikes(names, designs):
-    """Marks icons that would look alike within one directory with the initial of a word
-    that tells them apart, taken from the words the drawing does not show already."""
+def read_synonyms(path):
+    """Base name to the index of its synonym group; names alone in no group map to nothing."""
+    groups = {}
+    for index, line in enumerate(path.read_text(encoding='utf-8').split('\n')):
+        if line and not line.startswith('#'):
+            for base in line.split(' = '):
+                if base.strip() in groups:
+                    raise SystemExit(f'{path.name}: {base.strip()} is in two synonym groups')
+                groups[base.strip()] = index
+    return groups
+
+
+def tag_look_alikes(names, designs, synonyms):
+    """Marks icons that would share a picture with the initial of a word that tells them
+    apart. Pictures are compared across directories and without hue, as a colour-blind
+    user sees them; synonyms keep one picture, and the plainest name stays untagged."""
     groups = {}
     for name in names:
         d = designs[name.path]
-        if d.motif and not d.badge and not d.tag:
-            look = (name.directory, d.motif, d.discipline, d.named_colour)
-            groups.setdefault(look, {}).setdefault(name.base, []).append(name)
-    for bases in groups.values():
-        if len(bases) < 2:
+        if d.motif and not d.tag:
+            look = (d.motif, d.badge, d.label if shows_label(d.motif) else '')
+            meaning = synonyms.get(name.base, name.base)
+            groups.setdefault(look, {}).setdefault(meaning, []).append(name)
+    for meanings in groups.values():
+        if len(meanings) < 2:
             continue
-        shared = set.intersection(*(set(same[0].lowered) for same in bases.values()))
-        taken = set()
-        for base in sorted(bases):
-            first = bases[base][0]
+        shared = set.intersection(*(set(n.lowered) for same in meanings.values() for n in same))
+        ordered = sorted(meanings.values(), key=lambda same: (len(same[0].words), same[0].base))
+        taken = []
+        for same in ordered[1:]:
+            first = same[0]
             candidates = telling_initials(first, designs[first.path], shared)
-            tag = next((c for c in candidates if c not in taken), candidates[0] if candidates else '')
-            taken.add(tag)
-            for name in bases[base]:
+            tag = next((c for c in candidates if all(tags_apart(c, t) for t in taken)),
+                       next(c for c in candidates if c not in taken))
+            taken.append(tag)
+            for name in same:
                 designs[name.path].tag = tag
 
 
+# Pixels of the stroke alphabet in which two tags must differ to tell apart at toolbar size:
+# the 12 pixels the collection test asks of two pictures, which defines the rule.
+GLYPH_APART = 12
+
+
+def glyph_pixels(character):
+    """The pixels of a glyph of the stroke alphabet at scale 1."""
+    pixels = set()
+    for stroke in GLYPHS.get(character, ()):
+        points = [tuple(int(v) for v in p.split(',')) for p in stroke.split(' ')]
+        pixels.add(points[0])
+        for (x1, y1), (x2, y2) in zip(points, points[1:]):
+            steps = max(abs(x2 - x1), abs(y2 - y1))
+            pixels.update((x1 + (x2 - x1) * k // steps, y1 + (y2 - y1) * k // steps) for k in range(steps + 1))
+    return pixels
+
+
+def tags_apart(first, second):
+    """Tags of different lengths differ in the width of their plate."""
+    return len(first) != len(second) or sum(len(glyph_pixels(a) ^ glyph_pixels(b))
+                                            for a, b in zip(first, second)) >= GLYPH_APART
+
+
+def shows_label(motif):
+    """Whether the pictogram writes the words it was chosen by, as a file-type page does."""
+    return any(item.startswith('T') and item.split(' ')[3:] in ([], ['*']) for item in MOTIFS[motif][1])
+
+
 def telling_initials(name, design, shared):
+    """Letters that could tell a name apart, the most telling first: initials of the words
+    the picture does not show, then their other letters, then any letter or digit."""
     type_first = list(range(name.type_start, len(name.words))) + list(range(name.type_start))
     words = [name.words[i] for i in type_first if i not in design.used
              and name.lowered[i] not in shared and name.lowered[i] not in FILLER_WORDS]
-    letters = [initials([word], 1) for word in words]
-    return letters + [c.upper() for word in words for c in word[1:] if c.isalnum()]
+    letters = [word[0].upper() for word in words]
+    singles = (letters + [c.upper() for word in words for c in word[1:] if c.isalnum()]
+               + [c.upper() for word in name.words for c in word if c.isalnum()]
+               + list('ABCDEFGHIJKLMNOPQRSTUVWXYZ23456789'))
+    return singles + [a + b for a in letters for b in letters if a != b] + [a + b for a in singles[:8] for b in singles[:8]]
 
 
 def colours_for(design):
@@ -458,20 +559,19 @@ def svg_for(name, design):
     left = ox if wide else ox + (canvas.width - side) // 2
     box = Box(left, oy + (canvas.height - side) // 2, side, DESIGN_GRID)
     corner = corner_size(side) if design.badge or design.tag else 0
-    if design.motif:
-        for item in MOTIFS[design.motif][1]:
-            drawing.element(box, item, design.label)
-    else:
-        draw_initials(drawing, box, name.words, corner)
-    if design.tag and corner:
-        draw_tag(drawing, box, design.tag)
-    elif design.badge and corner:
+    if not design.motif:
+        raise SystemExit(f'{name.path}: no pictogram; give its words a keyword rule or the path an override')
+    for item in MOTIFS[design.motif][1]:
+        drawing.element(box, item, design.label)
+    if design.badge and corner:
         draw_badge(drawing, box, design.badge)
+    if design.tag and corner:
+        draw_tag(drawing, box, design.tag, at_left=bool(design.badge))
     if wide:
         text = WIDE_LABELS.get(name.base, ' '.join(name.words).upper())
         text_left = ox + side + side // 4
         drawing.text(text, text_left, oy, ox + canvas.width - text_left, canvas.height, 'i')
-    return svg_document(canvas, drawing.elements)
+    return svg_document(canvas, drawing.svg())
 
 
 def corner_size(side):
@@ -481,25 +581,13 @@ def corner_size(side):
     return BADGE_GRID if side <= 24 else round(side * 0.4)
 
 
-def draw_initials(drawing, box, words, corner):
-    s = box.size
-    letters = initials(words, max(1, (s - 1) // (GLYPH_WIDTH + 1)), True) if words else ''
-    chamfer, edge = max(1, s // 8), s - 1
-    octagon = [(chamfer, 0), (edge - chamfer, 0), (edge, chamfer), (edge, edge - chamfer),
-               (edge - chamfer, edge), (chamfer, edge), (0, edge - chamfer), (0, chamfer)]
-    points = ' '.join(f'{fmt(box.left + x + 0.5)},{fmt(box.top + y + 0.5)}' for x, y in octagon)
-    drawing.add('polygon', f'points="{points}"', drawing.paint('t', 't', 1))
-    if letters:
-        drawing.text(letters, box.left + 1, box.top, s - 2, s - corner - 1 if corner else s, 'i')
-
-
-def draw_tag(drawing, box, tag):
+def draw_tag(drawing, box, tag, at_left):
+    """The tag takes the lower right corner, or the lower left one where a badge is."""
     width, height = len(tag) * (GLYPH_WIDTH + 1) + 1, GLYPH_HEIGHT + 2
-    left, top = box.left + box.size - width, box.top + box.size - height
+    left, top = box.left + (1 if at_left else box.size - width), box.top + box.size - height
     drawing.add('rect', f'x="{left - 1}" y="{top - 1}" width="{width + 1}" height="{height + 1}"',
-                f'fill="{ROLE_COLOURS["w"]}"')
-    drawing.add('rect', f'x="{left}" y="{top}" width="{width}" height="{height}"',
-                f'fill="{drawing.colours["i"]}"')
+                drawing.paint('-', 'w', 1), (width + 1) * (height + 1) / box.size ** 2)
+    drawing.add('rect', f'x="{left}" y="{top}" width="{width}" height="{height}"', drawing.paint('-', 'i', 1))
     drawing.text(tag, left, top, width, height, 'w')
 
 
@@ -512,7 +600,7 @@ def draw_badge(drawing, box, badge):
     size = corner_size(box.size)
     left, top = box.left + box.size - size, box.top + box.size - size
     drawing.add('rect', f'x="{left - 1}" y="{top - 1}" width="{size + 1}" height="{size + 1}"',
-                f'fill="{ROLE_COLOURS["w"]}"')
+                drawing.paint('-', 'w', 1), (size + 1) ** 2 / box.size ** 2)
     inner = Box(left, top, size, BADGE_GRID)
     for item in items:
         drawing.element(inner, item)
@@ -673,8 +761,10 @@ def bitmap_files():
             files[path] = rgba_png(size, scene)
         elif kind == 'icon':
             files[path] = windows_icon(size, scene)
+        elif kind == 'cursor':
+            files[path] = windows_cursor(size, CURSOR_HOT_SPOT, scene)
         else:
-            files[path] = windows_cursor(size, (15, 16), scene)
+            raise SystemExit(f'{path}: unknown bitmap kind {kind!r}; known: palette, rgba, icon, cursor')
     return files
 
 
@@ -682,10 +772,57 @@ def read_catalogue(path):
     return [line for line in path.read_text(encoding='utf-8').split('\n') if line]
 
 
+def table_faults():
+    """What in the artwork tables can never show: a pictogram or badge no rule or override
+    chooses, and a keyword that an earlier rule of its table always matches first."""
+    faults = []
+    chosen = {entry for entry, _ in MOTIF_KEYWORDS + COMMAND_MOTIFS} | {'placeholder'}
+    chosen |= {o['motif'] for o in OVERRIDES.values() if 'motif' in o}
+    faults += [f'pictogram {m!r}: no rule or override chooses it' for m in MOTIFS if m not in chosen]
+    chosen = {entry for entry, _ in BADGE_KEYWORDS} | {o['badge'] for o in OVERRIDES.values() if 'badge' in o}
+    faults += [f'badge {b!r}: no rule or override chooses it' for b in BADGES if b not in chosen]
+    faults += [f'override {path}: no pictogram {o["motif"]!r}' for path, o in OVERRIDES.items()
+               if o.get('motif', 'placeholder') not in MOTIFS]
+    faults += [f'override {path}: no badge {o["badge"]!r}' for path, o in OVERRIDES.items()
+               if o.get('badge', '') not in BADGES and o.get('badge', '') != '']
+    for title, table in (('pictogram', MOTIF_KEYWORDS), ('badge', BADGE_KEYWORDS),
+                         ('discipline', DISCIPLINE_KEYWORDS)):
+        for index, (entry, keywords) in enumerate(table):
+            for keyword in keywords.split('|'):
+                words = keyword.lstrip('=').split(' ')
+                winner = next(i for i, (_, k) in enumerate(table) if keyword_hits(k, words) is not None)
+                if winner < index:
+                    faults.append(f'{title} rule {entry!r}: {keyword!r} never wins over the earlier '
+                                  f'rule {table[winner][0]!r}')
+    return faults
+
+
+def look_alikes(files, synonyms):
+    """Names of different meaning whose drawings are the same shapes once colour is taken
+    away. The collection test renders the pictures and compares pixels; this is the cheaper
+    rule the generator holds itself to before writing."""
+    shapes = {}
+    for path, data in files.items():
+        name = name_of(path)
+        if path.endswith('.svg') and (name.base not in shapes or '20x20' in path):
+            shapes[name.base] = re.sub(rb'(fill|stroke)="#[0-9A-Fa-f]+"', rb'\1=""', data)
+    meanings = {}
+    for base, shape in shapes.items():
+        meanings.setdefault(shape, {}).setdefault(synonyms.get(base, base), base)
+    return [f'{a} = {b}' for same in meanings.values() for a in sorted(same.values())
+            for b in sorted(same.values()) if a < b]
+
+
 def collection(paths):
+    faults = table_faults()
+    if faults:
+        raise SystemExit('the artwork tables do not hold:\n' + '\n'.join(faults))
+    strays = sorted(set(OVERRIDES) - set(paths))
+    if strays:
+        raise SystemExit('overrides for paths the catalogue does not list:\n' + '\n'.join(strays))
     names = [name_of(path) for path in paths if path.endswith('.svg')]
     designs = {name.path: design_of(name) for name in names}
-    tag_look_alikes(names, designs)
+    tag_look_alikes(names, designs, read_synonyms(SYNONYMS))
     files = {name.path: svg_for(name, designs[name.path]) for name in names}
     files.update(bitmap_files())
     if set(files) != set(paths):
@@ -718,10 +855,22 @@ def main():
                         help='regenerate into a temporary folder and compare with the committed files')
     parser.add_argument('--list', action='store_true',
                         help='print the pictogram, badge and tag chosen for every drawing')
+    parser.add_argument('--explain', metavar='PATH',
+                        help='print which override or rules chose the design of one drawing')
     parser.add_argument('--catalogue', type=Path, default=CATALOGUE)
     parser.add_argument('--output', type=Path, default=ICONS)
     args = parser.parse_args()
     files, designs = collection(read_catalogue(args.catalogue))
+    if args.explain:
+        if args.explain not in designs:
+            print(f'{args.explain}: not a drawing of the catalogue', file=sys.stderr)
+            return 2
+        d = designs[args.explain]
+        print(f'{args.explain}: motif {d.motif or "initials"}, badge {d.badge or "none"}, tag {d.tag or "none"}, '
+              f'discipline {d.discipline}')
+        for reason in d.reasons:
+            print(f'  {reason}')
+        return 0
     if args.list:
         for path, d in sorted(designs.items()):
             print(f'{path}\t{d.discipline}\t{d.motif or "initials"}\t{d.badge}\t{d.tag}')
@@ -732,6 +881,7 @@ def main():
     with tempfile.TemporaryDirectory() as scratch:
         write(files, Path(scratch))
         problems = differences(Path(scratch), args.output)
+    problems += [f'look alike: {pair}' for pair in look_alikes(files, read_synonyms(SYNONYMS))]
     for line in problems:
         print(line)
     return 1 if problems else 0

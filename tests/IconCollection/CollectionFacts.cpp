@@ -1,6 +1,9 @@
 #include "CollectionFacts.h"
 
 #include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -9,7 +12,8 @@ namespace tarn::test {
 
 namespace {
 
-// Canvases that differ from the size in the name, or names without a size.
+// Canvases that differ from the size in the name, or names without a size. The generator has
+// these tables too; this copy is kept apart on purpose, as an independent check of it.
 const QHash<QString, QSize>& listedCanvases()
 {
     static const QHash<QString, QSize> canvases{
@@ -92,8 +96,16 @@ QSize sizeInName(const QString& path)
 
 const QStringList& collectionDirectories()
 {
-    static const QStringList directories{"IFC",    "misc",          "Disciplines", "TrackerDialog",
-                                         "Search", "file-types",    "mappedFromDrc"};
+    static const QStringList directories = [] {
+        QStringList found;
+        for (const QString& path : cataloguePaths()) {
+            const QString directory = path.section('/', 1, 1);
+            if (!found.contains(directory)) {
+                found.append(directory);
+            }
+        }
+        return found;
+    }();
     return directories;
 }
 
@@ -137,6 +149,33 @@ bool hasPaint(const QImage& image, const QRect& area)
         }
     }
     return false;
+}
+
+QImage toolbarImage(const QString& path)
+{
+    const int side = path.contains(QLatin1String("16x16"), Qt::CaseInsensitive) ? 16 : 20;
+    if (path.endsWith(QLatin1String(".svg"))) {
+        QSvgRenderer renderer(':' + path);
+        QSize size = renderer.defaultSize();
+        // A status-bar strip is shown at its own size, not squeezed into a toolbar button.
+        if (size.width() < 3 * size.height()) {
+            size.scale(side, side, Qt::KeepAspectRatio);
+        }
+        QImage image(size.expandedTo(QSize(side, side)), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QRectF target(QPointF(), size);
+        target.moveCenter(QRectF(image.rect()).center());
+        QPainter painter(&image);
+        renderer.render(&painter, target);
+        painter.end();
+        return image.convertToFormat(QImage::Format_ARGB32);
+    }
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QImageReader reader(':' + path);
+    const QImage bitmap = reader.read().scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter(&image).drawImage((side - bitmap.width()) / 2, (side - bitmap.height()) / 2, bitmap);
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 std::string listed(const QStringList& names)

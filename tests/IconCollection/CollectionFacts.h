@@ -13,7 +13,7 @@
 
 namespace tarn::test {
 
-// The seven directories of the icon collection.
+// The directories of the icon collection, as the catalogue names them.
 const QStringList& collectionDirectories();
 
 // The paths of IconCatalogue.txt, such as "/misc/Lock_16x16.svg", in the order listed.
@@ -38,6 +38,10 @@ QByteArray contentOf(const QString& fileName);
 
 // Whether any pixel of area is not fully transparent.
 bool hasPaint(const QImage& image, const QRect& area);
+
+// The icon as a toolbar shows it: 20 pixels square, 16 for the drawings made for 16, the
+// canvas scaled to fit and centred, on a transparent ground; a status-bar strip at its own size.
+QImage toolbarImage(const QString& path);
 
 // For failure messages: one name a line.
 std::string listed(const QStringList& names);

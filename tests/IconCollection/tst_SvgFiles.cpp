@@ -72,8 +72,8 @@ TEST(SvgFiles, LoadWithoutWarningsAndTheDeclaredCanvas)
 TEST(SvgFiles, DeclareTheCanvasInTheRootElementsAttributes)
 {
     QStringList wrong;
-    int withUnit = 0;
-    int withoutSize = 0;
+    QStringList withUnit;
+    QStringList withoutSize;
     for (const QString& path : svgPaths()) {
         const auto canvas = declaredCanvasOf(path);
         QXmlStreamReader reader(contentOf(':' + path));
@@ -88,12 +88,27 @@ TEST(SvgFiles, DeclareTheCanvasInTheRootElementsAttributes)
         if (reader.name() != QLatin1String("svg") || attributes.value("viewBox") != viewBox || !sizeAsDeclared) {
             wrong.append(path);
         }
-        withUnit += canvas.unit.isEmpty() ? 0 : 1;
-        withoutSize += canvas.withSize ? 0 : 1;
+        if (attributes.value("width").endsWith(QLatin1String("px"))) {
+            withUnit.append(path);
+        }
+        if (!attributes.hasAttribute("width")) {
+            withoutSize.append(path);
+        }
     }
     EXPECT_TRUE(wrong.isEmpty()) << listed(wrong);
-    EXPECT_EQ(withUnit, 5);
-    EXPECT_EQ(withoutSize, 13);
+    // Read from the files, so that a path missing from the canvas tables or misspelt there shows.
+    withUnit.sort();
+    withoutSize.sort();
+    EXPECT_EQ(withUnit, QStringList({"/TrackerDialog/Hexagon.svg", "/TrackerDialog/Horizontal arrow.svg",
+                                     "/TrackerDialog/ReferenceDistance.svg", "/TrackerDialog/ReferencePlacement.svg",
+                                     "/misc/ImportIcon_18x18.svg"}));
+    EXPECT_EQ(withoutSize,
+              QStringList({"/TrackerDialog/Angle.svg", "/TrackerDialog/Diagonal arrow.svg", "/TrackerDialog/Radius.svg",
+                           "/TrackerDialog/Vertical arrow.svg", "/file-types/folder.svg", "/file-types/ifc.svg",
+                           "/file-types/pdf.svg", "/misc/Drag_18x18.svg", "/misc/MovePolyNode_22x22.svg",
+                           "/misc/Resize_18x18.svg", "/misc/Rotate_18x18.svg",
+                           "/misc/WispSignedInStatusBar_Win_120x16.svg",
+                           "/misc/WispSignedOutStatusBar_Mac_120x16.svg"}));
 }
 
 // Only what Qt's renderer draws the same on every machine: no text (it depends on the
@@ -127,21 +142,21 @@ TEST(SvgFiles, UsePlainAsciiAndBasicShapesOnly)
     EXPECT_TRUE(wrong.isEmpty()) << listed(wrong);
 }
 
-TEST(SvgFiles, StartWithTheSvgElementAndAFewWithAnXmlDeclaration)
+// The files of three directories carry an XML declaration, all others start with the svg element.
+TEST(SvgFiles, StartWithTheSvgElementOrInThreeDirectoriesAnXmlDeclaration)
 {
-    int declared = 0;
+    const QStringList declaring{"Disciplines", "Search", "file-types"};
     QStringList wrong;
     for (const QString& path : svgPaths()) {
         const QByteArray bytes = contentOf(':' + path);
-        if (bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ")) {
-            ++declared;
-        } else if (!bytes.startsWith("<svg ")) {
+        const QByteArray start = declaring.contains(path.section('/', 1, 1))
+            ? QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ")
+            : QByteArray("<svg ");
+        if (!bytes.startsWith(start)) {
             wrong.append(path);
         }
     }
     EXPECT_TRUE(wrong.isEmpty()) << listed(wrong);
-    EXPECT_GT(declared, 0);
-    EXPECT_LT(declared, 50);
 }
 
 TEST(SvgFiles, DrawMovePolyNodeInsideItsViewBoxThatStartsBelowTheOrigin)

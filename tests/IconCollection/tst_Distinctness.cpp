@@ -1,0 +1,131 @@
+#include "CollectionFacts.h"
+
+#include <QHash>
+#include <QImage>
+#include <QMap>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+using tarn::test::cataloguePaths;
+using tarn::test::contentOf;
+using tarn::test::listed;
+using tarn::test::toolbarImage;
+
+namespace {
+
+// Two pictures tell apart when this many pixels differ by more than this many grey levels
+// out of 255. This is the one definition on the C++ side; the generator's --check holds its
+// drawings to a cheaper rule of its own (not the same shapes once colour is dropped), and its
+// GLYPH_APART keeps corner tags this many pixels apart.
+constexpr int leastDifferentPixels = 12;
+constexpr int greyStep = 64;
+
+// The name without its size and extension: "/IFC/IfcFan_16x16.svg" gives "IfcFan".
+QString baseNameOf(const QString& path)
+{
+    static const QRegularExpression size(QStringLiteral("[ _-]*[0-9]+[xX][0-9]+"));
+    QString stem = path.section('/', -1);
+    stem.truncate(stem.lastIndexOf('.'));
+    return stem.remove(size);
+}
+
+// Names that are one thing in two vocabularies, one group a line, from the generator's data.
+QHash<QString, int> synonymGroups()
+{
+    QHash<QString, int> group;
+    const QStringList lines = QString::fromUtf8(contentOf(QStringLiteral(TARN_ICON_SYNONYMS))).split('\n');
+    for (int line = 0; line < lines.size(); ++line) {
+        if (lines[line].startsWith('#')) {
+            continue;
+        }
+        for (const QString& name : lines[line].split(QStringLiteral(" = "), Qt::SkipEmptyParts)) {
+            group.insert(name.trimmed(), line);
+        }
+    }
+    return group;
+}
+
+struct Picture {
+    QString name;
+    QSize size;
+    std::vector<int> grey;
+};
+
+// The picture on white, in grey, as a user tells it apart from another without hue.
+Picture pictureOf(const QString& name, const QString& path)
+{
+    const QImage drawn = toolbarImage(path);
+    QImage onWhite(drawn.size(), QImage::Format_RGB32);
+    onWhite.fill(Qt::white);
+    QPainter(&onWhite).drawImage(0, 0, drawn);
+    Picture picture{name, onWhite.size(), {}};
+    for (int y = 0; y < onWhite.height(); ++y) {
+        for (int x = 0; x < onWhite.width(); ++x) {
+            picture.grey.push_back(qGray(onWhite.pixel(x, y)));
+        }
+    }
+    return picture;
+}
+
+bool lookAlike(const Picture& first, const Picture& second)
+{
+    if (first.size != second.size) {
+        return false;
+    }
+    int different = 0;
+    for (std::size_t i = 0; i < first.grey.size(); ++i) {
+        different += std::abs(first.grey[i] - second.grey[i]) > greyStep ? 1 : 0;
+    }
+    return different < leastDifferentPixels;
+}
+
+// One picture a name: the drawing for 20 pixels where a name has two.
+std::vector<Picture> pictures()
+{
+    QMap<QString, QString> chosen;
+    for (const QString& path : cataloguePaths()) {
+        const QString name = baseNameOf(path);
+        if (!chosen.contains(name) || chosen[name].contains(QLatin1String("16x16"), Qt::CaseInsensitive)) {
+            chosen.insert(name, path);
+        }
+    }
+    std::vector<Picture> result;
+    for (auto it = chosen.cbegin(); it != chosen.cend(); ++it) {
+        result.push_back(pictureOf(it.key(), it.value()));
+    }
+    return result;
+}
+
+} // namespace
+
+TEST(Distinctness, BaseNamesTellApartFromTheirSizeAndExtension)
+{
+    EXPECT_EQ(baseNameOf("/IFC/IfcFan_16x16.svg"), "IfcFan");
+    EXPECT_EQ(baseNameOf("/IFC/IfcValveTypeEnum.CHECK_16X16.svg"), "IfcValveTypeEnum.CHECK");
+    EXPECT_EQ(baseNameOf("/TrackerDialog/Diagonal arrow.svg"), "Diagonal arrow");
+    EXPECT_EQ(baseNameOf("/misc/bookmark-white.png"), "bookmark-white");
+}
+
+// Names that mean different things must not share a picture, in grey at toolbar size.
+TEST(Distinctness, NamesOutsideOneSynonymGroupLookDifferent)
+{
+    const QHash<QString, int> groups = synonymGroups();
+    const std::vector<Picture> all = pictures();
+    QStringList alike;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        for (std::size_t j = i + 1; j < all.size(); ++j) {
+            const bool synonyms =
+                groups.contains(all[i].name) && groups.value(all[i].name) == groups.value(all[j].name, -1);
+            const QString pair = all[i].name + " = " + all[j].name;
+            if (!synonyms && lookAlike(all[i], all[j])) {
+                alike.append(pair);
+            }
+        }
+    }
+    EXPECT_TRUE(alike.isEmpty()) << alike.size() << " look-alike pairs:\n" << listed(alike);
+}
