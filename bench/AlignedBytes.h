@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 
 #include <cstddef>
@@ -14,7 +18,7 @@ namespace tarn::bench {
 class AlignedBytes {
 public:
     explicit AlignedBytes(std::size_t size)
-        : m_bytes(static_cast<std::uint8_t*>(::operator new(size, std::align_val_t{alignment})))
+        : m_bytes(static_cast<std::uint8_t*>(::operator new (size, std::align_val_t{alignment})))
         , m_size(size)
     {
     }
@@ -28,7 +32,7 @@ private:
     struct AlignedDelete {
         void operator()(std::uint8_t* block) const
         {
-            ::operator delete(block, std::align_val_t{alignment});
+            ::operator delete (block, std::align_val_t{alignment});
         }
     };
 

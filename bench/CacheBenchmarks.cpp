@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "Benchmarks.h"
 #include "CollectionNames.h"
 #include "Comparison.h"
@@ -18,10 +22,10 @@ void addCacheHit(Workload& workload, std::size_t count, const std::string& targe
     const std::vector<std::string> cached = spreadNames(workload.names, count);
     const std::vector<std::string> order = shuffledNames(cached);
     const std::string counted = std::to_string(cached.size());
-    Comparison comparison{
-        "cache-hit-" + counted,
-        "getQIcon hit among " + counted + " cached names vs two std::map finds + QIcon copy",
-        target};
+    Comparison comparison{"cache-hit-" + counted,
+                          "getQIcon hit among " + counted
+                              + " cached names vs two std::map finds + QIcon copy",
+                          target};
     const auto findAll = [order](benchmark::State& state, const PlainCache& cache) {
         std::size_t index = 0;
         for (auto _ : state) {

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "Comparison.h"
 
 #include <cstdio>
@@ -27,8 +31,7 @@ void recordRow(const Comparison& comparison)
 
 } // namespace
 
-void addComparison(const Comparison& comparison, BenchmarkFunction subject,
-                   BenchmarkFunction floor)
+void addComparison(const Comparison& comparison, BenchmarkFunction subject, BenchmarkFunction floor)
 {
     recordRow(comparison);
     benchmark::RegisterBenchmark(subjectName(comparison).c_str(), std::move(subject))

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Time from dlopen of the icon library to the first path of its collection that Qt's resource
 // system finds, `tarn-bench-dlopen [loads]`. The program links the Qt and sibling libraries that
 // the icon library needs, as any host does, but not the icon library itself, so each load costs

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "AlignedBytes.h"
 #include "Benchmarks.h"
 #include "Comparison.h"
@@ -56,8 +60,9 @@ void addCachedExport(Workload& workload, int edge)
     const std::string px = std::to_string(edge);
     addComparison(
         {"cached-export-" + px,
-         "getTarnImage " + px + " px, useCache true, hit, vs icon-cache hit + fresh vector + "
-         "memcpy of w*h*4",
+         "getTarnImage " + px
+             + " px, useCache true, hit, vs icon-cache hit + fresh vector + "
+               "memcpy of w*h*4",
          "<=2"},
         [&workload, edge](benchmark::State& state) {
             IconResources& service = workload.service.holding(workload.names);
@@ -98,8 +103,8 @@ void addCopyOffset()
         };
     };
     addComparison({"memcpy-16KiB-offset",
-                   "memcpy of 16 KiB, destination 16 B past the source modulo 4 KiB, vs 0 B",
-                   "-", "offset16"},
+                   "memcpy of 16 KiB, destination 16 B past the source modulo 4 KiB, vs 0 B", "-",
+                   "offset16"},
                   copyAt(16), copyAt(0));
 }
 

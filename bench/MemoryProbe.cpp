@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Resident memory of the fully loaded collection against the bytes of its rasters, in a fresh
 // process: `tarn-bench-memory service` loads every icon through the service, `tarn-bench-memory
 // plain` renders them with bare Qt and keeps them. Prints one JSON object.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Peak resident memory of one large export against the bytes of its pixels, in a fresh process:
 // `tarn-bench-peak [edge]` calls getTarnImage(name, edge, edge, false) once (edge 8192 unless
 // given) and prints one JSON object. The buffers an export passes its pixels through show here

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "PlainIcons.h"
 
 #include <QColor>
@@ -20,8 +24,8 @@ QPixmap renderDrawing(const QString& path)
     QSvgRenderer renderer(path);
     QSize size = renderer.defaultSize();
     const int width = size.width();
-    const int side = width >= 1 && width < rasterEdge ? width * ((rasterEdge + width - 1) / width)
-                                                      : rasterEdge;
+    const int side =
+        width >= 1 && width < rasterEdge ? width * ((rasterEdge + width - 1) / width) : rasterEdge;
     size.scale(side, side, Qt::KeepAspectRatio);
     QPixmap pixmap(size);
     pixmap.fill(QColor(0, 0, 0, 0));
@@ -65,7 +69,7 @@ std::size_t byteCount(int width, int height)
 QIcon renderPlain(const QString& path)
 {
     return QIcon(path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ? renderDrawing(path)
-                                                                            : scaleBitmap(path));
+                                                                           : scaleBitmap(path));
 }
 
 AlignedBytes exportPlain(const QIcon& icon, int width, int height)

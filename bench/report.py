@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 """Prints the benchmark table of one run: `report.py <results directory>`.
 
 The directory holds bench.json (tarn-bench's JSON output), memory-service.json and

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Compiler warnings for every target of the project; CI turns them into errors.
 function(tarn_target_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Installs a build into a fresh prefix and checks what a host gets from it:
 # `tools/check-package.sh [default|static]`. A host made of the README's "Using it" CMake
 # lines and tests/package-consumer/main.cpp builds and runs against the package; each

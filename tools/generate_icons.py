@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 """Writes every file of the icon collection from IconCatalogue.txt.
 
 SVG drawings are composed from a pictogram chosen by the words of the file name

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 """The artwork tables of generate_icons.py: canvases, colours, keywords, overrides, pictograms,
 badges, glyphs, bitmaps.
 

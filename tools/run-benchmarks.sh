@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Builds the benchmarks of the default preset, runs them and prints the table of median ratios,
 # service over floor, with their targets: `tools/run-benchmarks.sh [--quick] [--build-dir DIR]`.
 # --quick runs every benchmark once for a moment, to show that it builds and runs (its figures

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Builds the libFuzzer targets with sanitizers and runs each over its seed corpus for a
 # bounded number of inputs: `tools/run-fuzzers.sh [runs per fuzzer]`.
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Builds the example host and writes a contact sheet of every icon in the collection.
 # Any further arguments go to the program instead, e.g. `tools/run-gallery.sh --help`.
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Builds and runs every test: `tools/run-tests.sh [default|debug|static|asan]`. The presets
 # treat warnings as errors, and `default` is the build that tools/run-gallery.sh uses too.
 set -euo pipefail

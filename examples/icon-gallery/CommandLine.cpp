@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "CommandLine.h"
 
 #include "ContactSheetWriter.h"
@@ -22,10 +26,11 @@ struct Options {
                             QStringLiteral("Show this help and exit.")};
     QCommandLineOption contactSheet{
         QStringLiteral("contact-sheet"),
-        QStringLiteral("Write a picture of every icon at --size pixels on the --background colour, "
-                       "in a grid grouped by directory under a heading per directory, each icon with "
-                       "its file name below it; print how many icons were rendered and where the "
-                       "file is."),
+        QStringLiteral(
+            "Write a picture of every icon at --size pixels on the --background colour, "
+            "in a grid grouped by directory under a heading per directory, each icon with "
+            "its file name below it; print how many icons were rendered and where the "
+            "file is."),
         QStringLiteral("FILE")};
     QCommandLineOption size{
         QStringLiteral("size"),
@@ -41,10 +46,11 @@ struct Options {
         QStringLiteral("light|dark")};
     QCommandLineOption exportIcon{
         QStringLiteral("export"),
-        QStringLiteral("Used as --export NAME WIDTHxHEIGHT FILE: write what the icon service's "
-                       "getTarnImage gives for icon NAME at that size (such as 32x16), read back from "
-                       "the Image. An icon whose proportions differ from the size's sits at the "
-                       "top left of a transparent canvas."),
+        QStringLiteral(
+            "Used as --export NAME WIDTHxHEIGHT FILE: write what the icon service's "
+            "getTarnImage gives for icon NAME at that size (such as 32x16), read back from "
+            "the Image. An icon whose proportions differ from the size's sits at the "
+            "top left of a transparent canvas."),
         QStringLiteral("NAME")};
     QCommandLineOption checkMap{
         QStringLiteral("check-map"),
@@ -127,26 +133,29 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         return commandLine;
     }
 
-    const std::array<const QCommandLineOption*, 6> valued{&options.contactSheet, &options.size,
-                                                          &options.background, &options.exportIcon,
-                                                          &options.checkMap,     &options.map};
+    const std::array<const QCommandLineOption*, 6> valued{
+        &options.contactSheet, &options.size,     &options.background,
+        &options.exportIcon,   &options.checkMap, &options.map};
     for (const QCommandLineOption* option : valued) {
         if (parser.values(*option).size() > 1) {
-            return refuse(QStringLiteral("--%1 is given more than once").arg(option->names().first()));
+            return refuse(
+                QStringLiteral("--%1 is given more than once").arg(option->names().first()));
         }
     }
-    const int modes = int(parser.isSet(options.contactSheet)) + int(parser.isSet(options.exportIcon))
-                      + int(parser.isSet(options.checkMap));
+    const int modes = int(parser.isSet(options.contactSheet))
+                      + int(parser.isSet(options.exportIcon)) + int(parser.isSet(options.checkMap));
     if (modes > 1) {
         return refuse(QStringLiteral("choose one of --contact-sheet, --export and --check-map"));
     }
     if (modes > 0 && parser.isSet(options.map)) {
-        return refuse(QStringLiteral("--map goes with the window, not with --contact-sheet, --export "
-                                     "or --check-map"));
+        return refuse(
+            QStringLiteral("--map goes with the window, not with --contact-sheet, --export "
+                           "or --check-map"));
     }
     for (const QCommandLineOption* option : {&options.size, &options.background}) {
         if (parser.isSet(*option) && !parser.isSet(options.contactSheet)) {
-            return refuse(QStringLiteral("--%1 goes with --contact-sheet").arg(option->names().first()));
+            return refuse(
+                QStringLiteral("--%1 goes with --contact-sheet").arg(option->names().first()));
         }
     }
 
@@ -193,8 +202,8 @@ CommandLine CommandLine::parse(const QStringList& arguments)
             if (background == QLatin1String("dark")) {
                 commandLine.m_background = ContactSheetWriter::Background::Dark;
             } else if (background != QLatin1String("light")) {
-                return refuse(QStringLiteral("--background needs light or dark, not \"%1\"")
-                                  .arg(background));
+                return refuse(
+                    QStringLiteral("--background needs light or dark, not \"%1\"").arg(background));
             }
         }
     } else if (parser.isSet(options.checkMap)) {
@@ -214,24 +223,34 @@ QString CommandLine::helpText()
 {
     QCommandLineParser parser;
     const Options options(parser);
-    return parser.helpText() + QStringLiteral(
-        "\nIcon names are paths in the collection, such as /misc/Lock_16x16.svg. One leading ':'\n"
-        "is ignored, as the icon service's getQIcon ignores it, so \":/misc/Lock_16x16.svg\"\n"
-        "names the same icon. A resource name in a name map resolves when, without that one\n"
-        "':', it is exactly the path of an icon of the collection: letter case counts, and\n"
-        "\"::/misc/Lock_16x16.svg\" or a directory such as \"/misc\" do not resolve.\n"
-        "\n"
-        "The suffix of FILE, in any letter case, names the format it is written in, one of\n"
-        ".%1.\n"
-        "Formats without an alpha channel, such as JPEG and BMP, cannot keep an exported icon's\n"
-        "transparency: its transparent pixels come out black.\n"
-        "\n"
-        "Exit status: 0 when all went well; 1 for an icon that is not in the collection, a\n"
-        "name map with entries that do not resolve (warnings alone leave it at 0), or a file\n"
-        "that cannot be written; 2 for a usage error (an unknown option or a suffix that\n"
-        "names no format), and for a name map that cannot be read or is not a JSON object\n"
-        "of strings.\n")
-        .arg(writableSuffixes().join(QStringLiteral(", .")));
+    return parser.helpText()
+           + QStringLiteral(
+                 "\nIcon names are paths in the collection, such as /misc/Lock_16x16.svg. One "
+                 "leading ':'\n"
+                 "is ignored, as the icon service's getQIcon ignores it, so "
+                 "\":/misc/Lock_16x16.svg\"\n"
+                 "names the same icon. A resource name in a name map resolves when, without that "
+                 "one\n"
+                 "':', it is exactly the path of an icon of the collection: letter case counts, "
+                 "and\n"
+                 "\"::/misc/Lock_16x16.svg\" or a directory such as \"/misc\" do not resolve.\n"
+                 "\n"
+                 "The suffix of FILE, in any letter case, names the format it is written in, one "
+                 "of\n"
+                 ".%1.\n"
+                 "Formats without an alpha channel, such as JPEG and BMP, cannot keep an exported "
+                 "icon's\n"
+                 "transparency: its transparent pixels come out black.\n"
+                 "\n"
+                 "Exit status: 0 when all went well; 1 for an icon that is not in the collection, "
+                 "a\n"
+                 "name map with entries that do not resolve (warnings alone leave it at 0), or a "
+                 "file\n"
+                 "that cannot be written; 2 for a usage error (an unknown option or a suffix that\n"
+                 "names no format), and for a name map that cannot be read or is not a JSON "
+                 "object\n"
+                 "of strings.\n")
+                 .arg(writableSuffixes().join(QStringLiteral(", .")));
 }
 
 QStringList CommandLine::writableSuffixes()

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "ContactSheetWriter.h"
 
 #include "Platform/Qt/IconResources/IconResources.h"
@@ -48,7 +52,8 @@ ContactSheetWriter::ContactSheetWriter(const IconCollection& collection, int ico
     int top = margin;
     for (const IconCollection::Directory& directory : collection.directories()) {
         m_directoryTops.push_back(top);
-        top += m_headingHeight + static_cast<int>(rowCount(directory.iconNames.size())) * m_cellSize.height()
+        top += m_headingHeight
+               + static_cast<int>(rowCount(directory.iconNames.size())) * m_cellSize.height()
                + directoryGap;
     }
     m_directoryTops.push_back(top);
@@ -62,30 +67,32 @@ QSize ContactSheetWriter::sheetSize() const
 
 QRect ContactSheetWriter::headingRect(std::size_t directory) const
 {
-    return QRect(margin, m_directoryTops.at(directory), columns * m_cellSize.width(), m_headingHeight);
+    return QRect(margin, m_directoryTops.at(directory), columns * m_cellSize.width(),
+                 m_headingHeight);
 }
 
 QRect ContactSheetWriter::cellRect(std::size_t directory, qsizetype index) const
 {
     const int column = static_cast<int>(index % columns);
     const int row = static_cast<int>(index / columns);
-    return QRect(QPoint(margin + column * m_cellSize.width(),
-                        m_directoryTops.at(directory) + m_headingHeight + row * m_cellSize.height()),
-                 m_cellSize);
+    return QRect(
+        QPoint(margin + column * m_cellSize.width(),
+               m_directoryTops.at(directory) + m_headingHeight + row * m_cellSize.height()),
+        m_cellSize);
 }
 
 QRect ContactSheetWriter::iconRect(std::size_t directory, qsizetype index) const
 {
     const QRect cell = cellRect(directory, index);
-    return QRect(cell.left() + (cell.width() - m_iconSize) / 2, cell.top() + cellPadding, m_iconSize,
-                 m_iconSize);
+    return QRect(cell.left() + (cell.width() - m_iconSize) / 2, cell.top() + cellPadding,
+                 m_iconSize, m_iconSize);
 }
 
 QRect ContactSheetWriter::labelRect(std::size_t directory, qsizetype index) const
 {
     const QRect cell = cellRect(directory, index);
-    return QRect(cell.left() + 2, iconRect(directory, index).bottom() + 1 + labelGap, cell.width() - 4,
-                 m_labelHeight);
+    return QRect(cell.left() + 2, iconRect(directory, index).bottom() + 1 + labelGap,
+                 cell.width() - 4, m_labelHeight);
 }
 
 ContactSheetWriter::Sheet ContactSheetWriter::render() const
@@ -104,8 +111,9 @@ ContactSheetWriter::Sheet ContactSheetWriter::render() const
         const IconCollection::Directory& directory = directories[d];
         painter.setFont(m_headingFont);
         painter.setPen(headingColour);
-        painter.drawText(headingRect(d), Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("%1 (%2)").arg(directory.name).arg(directory.iconNames.size()));
+        painter.drawText(
+            headingRect(d), Qt::AlignLeft | Qt::AlignVCenter,
+            QStringLiteral("%1 (%2)").arg(directory.name).arg(directory.iconNames.size()));
 
         painter.setFont(m_labelFont);
         painter.setPen(labelColour);

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "DuplicateKeyScanner.h"
 
 #include <nlohmann/json.hpp>
@@ -6,7 +10,10 @@
 
 namespace tarn::gallery {
 
-DuplicateKeyScanner::DuplicateKeyScanner(std::string_view text) : m_text(text) {}
+DuplicateKeyScanner::DuplicateKeyScanner(std::string_view text)
+    : m_text(text)
+{
+}
 
 std::vector<DuplicateKeyScanner::Duplicate> DuplicateKeyScanner::scan(std::string_view text)
 {
@@ -42,8 +49,9 @@ std::vector<DuplicateKeyScanner::Duplicate> DuplicateKeyScanner::duplicates()
             if (!value) {
                 break;
             }
-            const auto known = std::find_if(keys.begin(), keys.end(),
-                                            [&](const Duplicate& entry) { return entry.key == *key; });
+            const auto known = std::find_if(keys.begin(), keys.end(), [&](const Duplicate& entry) {
+                return entry.key == *key;
+            });
             if (known != keys.end()) {
                 known->members.push_back({line, std::move(*value)});
             } else {

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 
 #include <optional>
@@ -17,7 +21,7 @@ public:
         std::string value; // decoded, UTF-8
     };
     struct Duplicate {
-        std::string key; // decoded, UTF-8
+        std::string key;             // decoded, UTF-8
         std::vector<Member> members; // in the order of the text
     };
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "GalleryProgram.h"
 
 #include "ContactSheetWriter.h"
@@ -98,8 +102,8 @@ int GalleryProgram::writeContactSheet(const CommandLine& commandLine, const char
         m_err << "did not load, shown as the critical icon: " << name << '\n';
     }
     m_out << "Rendered " << m_collection.iconCount() << " icons at " << commandLine.iconSize()
-          << " px on " << ContactSheetWriter::windowColour(commandLine.background()).name() << " into "
-          << QFileInfo(file).absoluteFilePath();
+          << " px on " << ContactSheetWriter::windowColour(commandLine.background()).name()
+          << " into " << QFileInfo(file).absoluteFilePath();
     if (!sheet.notLoaded.isEmpty()) {
         m_out << "; " << sheet.notLoaded.size() << " of them did not load";
     }

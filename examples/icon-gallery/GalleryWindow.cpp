@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "GalleryWindow.h"
 
 #include "IconDetailsPanel.h"
@@ -178,7 +182,8 @@ void GalleryWindow::selectIcon(const QString& iconName)
 
 void GalleryWindow::updateCount()
 {
-    m_count->setText(tr("%1 of %2 icons").arg(m_filtered->rowCount()).arg(m_collection.iconCount()));
+    m_count->setText(
+        tr("%1 of %2 icons").arg(m_filtered->rowCount()).arg(m_collection.iconCount()));
 }
 
 } // namespace tarn::gallery

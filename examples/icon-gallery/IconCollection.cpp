@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "IconCollection.h"
 
 #include <QDir>
@@ -11,9 +15,9 @@ const QStringList& IconCollection::directoryNames()
 {
     // Qt and the host register resources of their own under ":/", so the collection is
     // told apart by its directories.
-    static const QStringList names{QStringLiteral("IFC"),           QStringLiteral("misc"),
-                                   QStringLiteral("Disciplines"),   QStringLiteral("TrackerDialog"),
-                                   QStringLiteral("Search"),        QStringLiteral("file-types"),
+    static const QStringList names{QStringLiteral("IFC"),          QStringLiteral("misc"),
+                                   QStringLiteral("Disciplines"),  QStringLiteral("TrackerDialog"),
+                                   QStringLiteral("Search"),       QStringLiteral("file-types"),
                                    QStringLiteral("mappedFromDrc")};
     return names;
 }

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "IconExporter.h"
 
 #include "Platform/Qt/IconResources/IconResources.h"
@@ -9,7 +13,10 @@
 
 namespace tarn::gallery {
 
-IconExporter::IconExporter(const IconCollection& collection) : m_collection(collection) {}
+IconExporter::IconExporter(const IconCollection& collection)
+    : m_collection(collection)
+{
+}
 
 IconExporter::Result IconExporter::exportIcon(const QString& name, QSize size) const
 {
@@ -21,7 +28,9 @@ IconExporter::Result IconExporter::exportIcon(const QString& name, QSize size) c
         name.toStdString(), size.width(), size.height(), false);
     const QString sizeText = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
     if (!image) {
-        return {{}, QStringLiteral("the icon service gave no image of \"%1\" at %2").arg(name, sizeText)};
+        return {
+            {},
+            QStringLiteral("the icon service gave no image of \"%1\" at %2").arg(name, sizeText)};
     }
 
     const int width = image->iWidth();
@@ -31,7 +40,9 @@ IconExporter::Result IconExporter::exportIcon(const QString& name, QSize size) c
     const ImageInterface* pixelSource = image->implementation();
     if (!pixelSource || !pixelSource->boPixelRawDataGet(pixels)
         || pixels.size() != rowBytes * static_cast<std::size_t>(height)) {
-        return {{}, QStringLiteral("the image of \"%1\" at %2 holds no pixels to read").arg(name, sizeText)};
+        return {{},
+                QStringLiteral("the image of \"%1\" at %2 holds no pixels to read")
+                    .arg(name, sizeText)};
     }
 
     QImage result(width, height, QImage::Format_ARGB32);
@@ -39,7 +50,8 @@ IconExporter::Result IconExporter::exportIcon(const QString& name, QSize size) c
         return {{}, QStringLiteral("no memory for an image of %1").arg(sizeText)};
     }
     for (int y = 0; y < height; ++y) {
-        std::memcpy(result.scanLine(y), pixels.data() + static_cast<std::size_t>(y) * rowBytes, rowBytes);
+        std::memcpy(result.scanLine(y), pixels.data() + static_cast<std::size_t>(y) * rowBytes,
+                    rowBytes);
     }
     return {result, {}};
 }

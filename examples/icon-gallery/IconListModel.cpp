@@ -1,10 +1,17 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "IconListModel.h"
 
 #include "Platform/Qt/IconResources/IconResources.h"
 
 namespace tarn::gallery {
 
-IconListModel::IconListModel(QObject* parent) : QAbstractListModel(parent) {}
+IconListModel::IconListModel(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
 
 void IconListModel::setIconNames(const QStringList& names)
 {

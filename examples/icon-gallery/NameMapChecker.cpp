@@ -1,10 +1,17 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "NameMapChecker.h"
 
 #include "NameMapReader.h"
 
 namespace tarn::gallery {
 
-NameMapChecker::NameMapChecker(const IconCollection& collection) : m_collection(collection) {}
+NameMapChecker::NameMapChecker(const IconCollection& collection)
+    : m_collection(collection)
+{
+}
 
 NameMapChecker::Outcome NameMapChecker::check(const QString& mapFile, QTextStream& out,
                                               QTextStream& err) const

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "NameMapModel.h"
 
 #include "Platform/Qt/IconResources/IconResources.h"
@@ -6,7 +10,10 @@
 
 namespace tarn::gallery {
 
-NameMapModel::NameMapModel(QObject* parent) : QAbstractTableModel(parent) {}
+NameMapModel::NameMapModel(QObject* parent)
+    : QAbstractTableModel(parent)
+{
+}
 
 void NameMapModel::setEntries(std::vector<NameMapReader::Entry> entries)
 {
@@ -65,9 +72,9 @@ QVariant NameMapModel::data(const QModelIndex& index, int role) const
         }
         // A name outside the collection may still load, as Qt's own resources do: the
         // mark must not depend on that.
-        return entry.resolves
-                   ? platform::qt::IconResources::instance().getQIcon(entry.resourceName.toStdString())
-                   : platform::qt::IconResources::instance().getCriticalQIcon();
+        return entry.resolves ? platform::qt::IconResources::instance().getQIcon(
+                   entry.resourceName.toStdString())
+                              : platform::qt::IconResources::instance().getCriticalQIcon();
     case Qt::FontRole: {
         if (entry.resolves) {
             return {};
@@ -77,8 +84,9 @@ QVariant NameMapModel::data(const QModelIndex& index, int role) const
         return italic;
     }
     case Qt::ToolTipRole:
-        return entry.resolves ? entry.resourceName
-                              : tr("\"%1\" is not an icon of the collection").arg(entry.resourceName);
+        return entry.resolves
+                   ? entry.resourceName
+                   : tr("\"%1\" is not an icon of the collection").arg(entry.resourceName);
     case IconNameRole:
         if (!entry.resolves) {
             return QString();

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "NameMapPanel.h"
 
 #include "NameMapModel.h"
@@ -31,7 +35,8 @@ NameMapPanel::NameMapPanel(QWidget* parent)
     m_view->setRootIsDecorated(false);
     m_view->setUniformRowHeights(true);
     m_view->setIconSize(QSize(20, 20));
-    m_view->header()->setSectionResizeMode(NameMapModel::HostNameColumn, QHeaderView::ResizeToContents);
+    m_view->header()->setSectionResizeMode(NameMapModel::HostNameColumn,
+                                           QHeaderView::ResizeToContents);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "NameMapReader.h"
 
 #include "Base/Assert/ScopedHandler.h"
@@ -73,7 +77,8 @@ QString plural(qsizetype count, const char* one, const char* many)
 
 qsizetype NameMapReader::NameMap::missingCount() const
 {
-    return std::count_if(entries.begin(), entries.end(), [](const Entry& entry) { return !entry.resolves; });
+    return std::count_if(entries.begin(), entries.end(),
+                         [](const Entry& entry) { return !entry.resolves; });
 }
 
 QString NameMapReader::NameMap::summary() const
@@ -104,7 +109,10 @@ QStringList NameMapReader::NameMap::warnings() const
     return lines;
 }
 
-NameMapReader::NameMapReader(const IconCollection& collection) : m_collection(collection) {}
+NameMapReader::NameMapReader(const IconCollection& collection)
+    : m_collection(collection)
+{
+}
 
 NameMapReader::NameMap NameMapReader::read(const QString& mapFile) const
 {
@@ -130,12 +138,14 @@ NameMapReader::NameMap NameMapReader::read(const QString& mapFile) const
 
     for (const auto& [name, resourceName] : IconNameMapper::get().nameMap()) {
         const QString resource = QString::fromStdString(resourceName);
-        map.entries.push_back({QString::fromStdString(name), resource, m_collection.contains(resource)});
+        map.entries.push_back(
+            {QString::fromStdString(name), resource, m_collection.contains(resource)});
     }
     QFile file(mapFile);
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray text = file.readAll();
-        map.duplicateKeys = DuplicateKeyScanner::scan(std::string_view(text.constData(), text.size()));
+        map.duplicateKeys =
+            DuplicateKeyScanner::scan(std::string_view(text.constData(), text.size()));
     }
     return map;
 }

@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Feeds arbitrary bytes to IconNameMapper::init as a name-map file. init must end in one of its
 // outcomes: the table the JSON reader makes of the same bytes, an empty table with one parse
-// report of bounded size, or the reader's type error (302) or out-of-range error (406) with an empty table.
-// Anything else aborts.
+// report of bounded size, or the reader's type error (302) or out-of-range error (406) with an
+// empty table. Anything else aborts.
 
 #include "Base/Assert/Assert.h"
 #include "Platform/Qt/IconResources/IconNameMapper.h"
@@ -53,7 +57,8 @@ std::vector<std::string>& reports()
 // A name outside ASCII, so that every parse report shows the path carried over in UTF-8.
 class MapFile {
 public:
-    MapFile() : m_path(std::filesystem::temp_directory_path() / u8"IconNameMapperFuzzer-gr\u00f6\u00dfe")
+    MapFile()
+        : m_path(std::filesystem::temp_directory_path() / u8"IconNameMapperFuzzer-gr\u00f6\u00dfe")
     {
         m_path += "-" + std::to_string(getpid()) + ".json";
     }

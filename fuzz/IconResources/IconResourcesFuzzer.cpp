@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Feeds arbitrary names, sizes and flags to the public operations of IconResources, with an
 // occasional reset. Besides the sanitizers it checks what must hold for any input: no operation
 // reports a broken expectation, an exported image has the requested size, a size beyond the
@@ -37,16 +41,30 @@ void require(bool held, const char* what)
 }
 
 // Names the collection holds, of each kind, and a few that it does not.
-const std::array<const char*, 12> knownNames = {
-    "/misc/Lock_16x16.svg", "/misc/RightArrow_6x9.svg", "/misc/Drag_18x18.svg",
-    "/misc/WispSignedInStatusBar_Win_120x16.svg", "/TrackerDialog/Angle.svg", "/misc/star.png",
-    "/misc/clear-view-selections.png", "/misc/TARN.ICO", "/misc/CURS_ORB.CUR", "/misc", "",
-    "/misc/Missing.svg"};
+const std::array<const char*, 12> knownNames = {"/misc/Lock_16x16.svg",
+                                                "/misc/RightArrow_6x9.svg",
+                                                "/misc/Drag_18x18.svg",
+                                                "/misc/WispSignedInStatusBar_Win_120x16.svg",
+                                                "/TrackerDialog/Angle.svg",
+                                                "/misc/star.png",
+                                                "/misc/clear-view-selections.png",
+                                                "/misc/TARN.ICO",
+                                                "/misc/CURS_ORB.CUR",
+                                                "/misc",
+                                                "",
+                                                "/misc/Missing.svg"};
 
 // Sizes whose pixel count passes the bitmap limit, some of them overflowing 32-bit products.
-const std::array<std::pair<int, int>, 10> oversized = {{
-    {23171, 23171}, {46341, 46341}, {536870912, 1}, {1, 536870912}, {INT_MAX, 2},
-    {INT_MAX, INT_MAX}, {65536, 8192}, {INT_MIN + 1, INT_MAX}, {-1, INT_MIN}, {INT_MIN, INT_MIN}}};
+const std::array<std::pair<int, int>, 10> oversized = {{{23171, 23171},
+                                                        {46341, 46341},
+                                                        {536870912, 1},
+                                                        {1, 536870912},
+                                                        {INT_MAX, 2},
+                                                        {INT_MAX, INT_MAX},
+                                                        {65536, 8192},
+                                                        {INT_MIN + 1, INT_MAX},
+                                                        {-1, INT_MIN},
+                                                        {INT_MIN, INT_MIN}}};
 
 constexpr int largestSide = 2048;
 constexpr int maxOperations = 24;
@@ -56,7 +74,8 @@ std::string consumeName(FuzzedDataProvider& input)
     if (input.ConsumeBool()) {
         return input.ConsumeRandomLengthString(96);
     }
-    std::string name = knownNames[input.ConsumeIntegralInRange<std::size_t>(0, knownNames.size() - 1)];
+    std::string name =
+        knownNames[input.ConsumeIntegralInRange<std::size_t>(0, knownNames.size() - 1)];
     switch (input.ConsumeIntegralInRange(0, 3)) {
     case 0:
         return ':' + name;
@@ -77,14 +96,16 @@ Size consumeSize(FuzzedDataProvider& input)
 {
     switch (input.ConsumeIntegralInRange(0, 7)) {
     case 0: {
-        const auto& [width, height] = oversized[input.ConsumeIntegralInRange<std::size_t>(0, oversized.size() - 1)];
+        const auto& [width, height] =
+            oversized[input.ConsumeIntegralInRange<std::size_t>(0, oversized.size() - 1)];
         return {width, height, false};
     }
     case 1: {
         // Just past the limit for some width: the smallest heights that no longer fit, and more.
         const int width = input.ConsumeIntegralInRange(1, INT_MAX);
         const int lowest = static_cast<int>((INT32_MAX / 4) / width + 1);
-        const int height = input.ConsumeIntegralInRange(lowest, lowest < INT_MAX - 2 ? lowest + 2 : INT_MAX);
+        const int height =
+            input.ConsumeIntegralInRange(lowest, lowest < INT_MAX - 2 ? lowest + 2 : INT_MAX);
         return {width, height, false};
     }
     default: {
@@ -141,11 +162,14 @@ void runOperations(FuzzedDataProvider& input)
             const Size size = consumeSize(input);
             const bool useCache = input.ConsumeBool();
             if (!current.empty()) {
-                const Guid& id = current[input.ConsumeIntegralInRange<std::size_t>(0, current.size() - 1)];
-                exportAndCheck(service.getTarnImageFromId(id, size.width, size.height, useCache), size);
+                const Guid& id =
+                    current[input.ConsumeIntegralInRange<std::size_t>(0, current.size() - 1)];
+                exportAndCheck(service.getTarnImageFromId(id, size.width, size.height, useCache),
+                               size);
             }
             if (!stale.empty()) {
-                const Guid& id = stale[input.ConsumeIntegralInRange<std::size_t>(0, stale.size() - 1)];
+                const Guid& id =
+                    stale[input.ConsumeIntegralInRange<std::size_t>(0, stale.size() - 1)];
                 require(!service.getTarnImageFromId(id, size.width, size.height, useCache),
                         "an identifier from before the reset found an image");
             }
@@ -187,7 +211,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     Assert::setEnabled(true);
     Assert::setHandler([](const AssertInfo& info) {
         std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(info.function.size()),
-                     info.function.data(), static_cast<int>(info.message.size()), info.message.data());
+                     info.function.data(), static_cast<int>(info.message.size()),
+                     info.message.data());
         require(false, "a public operation reported a broken expectation");
     });
     return 0;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "Base/Id/Guid.h"
 
 #include "RowName.h"
@@ -59,16 +63,19 @@ TEST_P(GuidOrder, SmallerSortsFirst)
 }
 
 // The fields are little-endian numbers, so memory order would get the first three rows wrong.
-INSTANTIATE_TEST_SUITE_P(Fields, GuidOrder, testing::Values(
-    OrderCase{"data1_is_a_little_endian_number", withBytes({{0, 1}}), withBytes({{1, 1}})},
-    OrderCase{"data2_is_a_little_endian_number", withBytes({{4, 0xff}}), withBytes({{5, 1}})},
-    OrderCase{"data3_is_a_little_endian_number", withBytes({{6, 0xff}}), withBytes({{7, 1}})},
-    OrderCase{"data1_decides_before_data2", withBytes({{4, 0xff}, {5, 0xff}}), withBytes({{0, 1}})},
-    OrderCase{"data2_decides_before_data3", withBytes({{6, 0xff}}), withBytes({{4, 1}})},
-    OrderCase{"data3_decides_before_data4", withBytes({{8, 0xff}}), withBytes({{6, 1}})},
-    OrderCase{"data4_bytes_in_order", withBytes({{15, 0xff}}), withBytes({{8, 1}})},
-    OrderCase{"last_byte_is_unsigned", withBytes({{15, 0x7f}}), withBytes({{15, 0x80}})},
-    OrderCase{"zero_sorts_first", Guid(), withBytes({{15, 1}})}),
+INSTANTIATE_TEST_SUITE_P(
+    Fields, GuidOrder,
+    testing::Values(
+        OrderCase{"data1_is_a_little_endian_number", withBytes({{0, 1}}), withBytes({{1, 1}})},
+        OrderCase{"data2_is_a_little_endian_number", withBytes({{4, 0xff}}), withBytes({{5, 1}})},
+        OrderCase{"data3_is_a_little_endian_number", withBytes({{6, 0xff}}), withBytes({{7, 1}})},
+        OrderCase{"data1_decides_before_data2", withBytes({{4, 0xff}, {5, 0xff}}),
+                  withBytes({{0, 1}})},
+        OrderCase{"data2_decides_before_data3", withBytes({{6, 0xff}}), withBytes({{4, 1}})},
+        OrderCase{"data3_decides_before_data4", withBytes({{8, 0xff}}), withBytes({{6, 1}})},
+        OrderCase{"data4_bytes_in_order", withBytes({{15, 0xff}}), withBytes({{8, 1}})},
+        OrderCase{"last_byte_is_unsigned", withBytes({{15, 0x7f}}), withBytes({{15, 0x80}})},
+        OrderCase{"zero_sorts_first", Guid(), withBytes({{15, 1}})}),
     tarn::test::RowName());
 
 TEST(Guid, GenerateNeverRepeatsAndIsNeverNullAcrossThreads)

@@ -1,12 +1,16 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "CollectionFacts.h"
 
 #include <QFile>
+#include <QHash>
 #include <QImageReader>
 #include <QPainter>
-#include <QSvgRenderer>
-#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSvgRenderer>
 
 namespace tarn::test {
 
@@ -129,7 +133,8 @@ QString sourceFileOf(const QString& path)
 DeclaredCanvas declaredCanvasOf(const QString& path)
 {
     const QSize size = listedCanvases().value(path, sizeInName(path));
-    const QPoint origin = path == QLatin1String("/misc/MovePolyNode_22x22.svg") ? QPoint(0, 22) : QPoint(0, 0);
+    const QPoint origin =
+        path == QLatin1String("/misc/MovePolyNode_22x22.svg") ? QPoint(0, 22) : QPoint(0, 0);
     return {size, origin, !viewBoxOnly().contains(path), pixelUnit().contains(path) ? "px" : ""};
 }
 
@@ -173,7 +178,8 @@ QImage toolbarImage(const QString& path)
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QImageReader reader(':' + path);
-    const QImage bitmap = reader.read().scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage bitmap =
+        reader.read().scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QPainter(&image).drawImage((side - bitmap.width()) / 2, (side - bitmap.height()) / 2, bitmap);
     return image.convertToFormat(QImage::Format_ARGB32);
 }

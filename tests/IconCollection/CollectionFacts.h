@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 
 #include <QByteArray>
@@ -25,9 +29,9 @@ QString sourceFileOf(const QString& path);
 // How the root element of an SVG file of the collection declares its canvas.
 struct DeclaredCanvas {
     QSize size;
-    QPoint origin;  // where the viewBox starts
-    bool withSize;  // width and height attributes beside the viewBox
-    QString unit;   // of width and height: empty or "px"
+    QPoint origin; // where the viewBox starts
+    bool withSize; // width and height attributes beside the viewBox
+    QString unit;  // of width and height: empty or "px"
 };
 
 // Worked out from the file name and the listed exceptions, not from the file.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 """The generator refuses artwork tables that would draw something other than what they say."""
 
 import sys

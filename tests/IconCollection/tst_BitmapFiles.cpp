@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "CollectionFacts.h"
 
 #include <QImage>
@@ -46,7 +50,7 @@ bool hasTransparentPixel(const QImage& image)
 struct PngRow {
     const char* path;
     int size;
-    int colourType;  // 3: palette, 6: RGBA
+    int colourType; // 3: palette, 6: RGBA
 };
 
 class PngFiles : public testing::TestWithParam<PngRow> {};
@@ -55,8 +59,8 @@ class PngFiles : public testing::TestWithParam<PngRow> {};
 struct DirectoryEntry {
     int width;
     int height;
-    int field1;  // colour planes of an icon, hot spot x of a cursor
-    int field2;  // bits per pixel of an icon, hot spot y of a cursor
+    int field1; // colour planes of an icon, hot spot x of a cursor
+    int field2; // bits per pixel of an icon, hot spot y of a cursor
     std::uint32_t bytes;
     std::uint32_t offset;
 };
@@ -66,9 +70,11 @@ std::vector<DirectoryEntry> directoryOf(const QByteArray& file)
     std::vector<DirectoryEntry> entries;
     for (int i = 0; i < little16(file, 4); ++i) {
         const int at = 6 + 16 * i;
-        const auto edge = [&](int offset) { return file[at + offset] == 0 ? 256 : std::uint8_t(file[at + offset]); };
-        entries.push_back({edge(0), edge(1), little16(file, at + 4), little16(file, at + 6), little32(file, at + 8),
-                           little32(file, at + 12)});
+        const auto edge = [&](int offset) {
+            return file[at + offset] == 0 ? 256 : std::uint8_t(file[at + offset]);
+        };
+        entries.push_back({edge(0), edge(1), little16(file, at + 4), little16(file, at + 6),
+                           little32(file, at + 8), little32(file, at + 12)});
     }
     return entries;
 }
@@ -119,7 +125,8 @@ TEST(WindowsIcon, HoldsEightUncompressed32BitImagesInItsStatedSize)
         ASSERT_LE(entry.offset + entry.bytes, std::uint32_t(bytes.size()));
         EXPECT_EQ(little32(bytes, entry.offset), 40u) << "a bitmap header, not PNG data";
         EXPECT_EQ(little32(bytes, entry.offset + 4), std::uint32_t(sizes[i]));
-        EXPECT_EQ(little32(bytes, entry.offset + 8), std::uint32_t(2 * sizes[i])) << "colour and mask";
+        EXPECT_EQ(little32(bytes, entry.offset + 8), std::uint32_t(2 * sizes[i]))
+            << "colour and mask";
         EXPECT_EQ(little16(bytes, entry.offset + 14), 32);
     }
 }
@@ -132,7 +139,10 @@ TEST(WindowsIcon, ReadsInQtAsEightImagesOfTheListedSizes)
     do {
         sizes.append(reader.read().size());
     } while (reader.jumpToNextImage());
-    EXPECT_EQ(sizes, (QList<QSize>{{256, 256}, {128, 128}, {96, 96}, {64, 64}, {48, 48}, {32, 32}, {24, 24}, {16, 16}}));
+    EXPECT_EQ(
+        sizes,
+        (QList<QSize>{
+            {256, 256}, {128, 128}, {96, 96}, {64, 64}, {48, 48}, {32, 32}, {24, 24}, {16, 16}}));
 }
 
 TEST(WindowsCursor, HoldsOne32PixelMonochromeImageWithItsHotSpot)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "CollectionFacts.h"
 
 #include <QDirIterator>
@@ -33,8 +37,8 @@ TEST(IconCatalogue, HasTheStatedNumberOfFilesPerDirectoryAndType)
         ++perDirectory[directoryOf(path)];
         ++perExtension[path.section('.', -1)];
     }
-    const QMap<QString, int> directories{{"IFC", 290},   {"misc", 39},       {"Disciplines", 8},
-                                         {"TrackerDialog", 8}, {"Search", 2}, {"file-types", 3},
+    const QMap<QString, int> directories{{"IFC", 290},          {"misc", 39},  {"Disciplines", 8},
+                                         {"TrackerDialog", 8},  {"Search", 2}, {"file-types", 3},
                                          {"mappedFromDrc", 715}};
     const QMap<QString, int> extensions{{"svg", 1055}, {"png", 8}, {"ICO", 1}, {"CUR", 1}};
     EXPECT_EQ(cataloguePaths().size(), 1065);
@@ -70,7 +74,8 @@ TEST(IconCollection, ListsExactlyTheCatalogueInItsSevenDirectories)
     QStringList listing;
     QStringList subdirectories;
     for (const QString& directory : collectionDirectories()) {
-        QDirIterator entries(":/" + directory, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QDirIterator entries(":/" + directory,
+                             QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         while (entries.hasNext()) {
             entries.next();
             const QString path = '/' + directory + '/' + entries.fileName();
@@ -138,7 +143,8 @@ TEST(IconCollection, MatchesNamesExactly)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.path);
-        EXPECT_EQ(QFileInfo(QString::fromUtf8(":") + QString::fromUtf8(row.path)).exists(), row.exists);
+        EXPECT_EQ(QFileInfo(QString::fromUtf8(":") + QString::fromUtf8(row.path)).exists(),
+                  row.exists);
     }
 }
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -19,7 +23,8 @@ const char* const library = TARN_ICON_LIBRARY;
 
 QSet<QString> rootEntries()
 {
-    const QStringList entries = QDir(QStringLiteral(":/")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList entries =
+        QDir(QStringLiteral(":/")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     return {entries.begin(), entries.end()};
 }
 
@@ -49,8 +54,9 @@ TEST(CollectionUnload, LoadingAddsTheSevenDirectoriesAndUnloadingTakesThemAway)
     ASSERT_NE(handle, nullptr) << dlerror();
     EXPECT_TRUE(QFileInfo(lock).isFile());
     const QSet<QString> added = rootEntries() - before;
-    EXPECT_EQ(printable(added), (std::set<std::string>{"IFC", "misc", "Disciplines", "TrackerDialog", "Search",
-                                                        "file-types", "mappedFromDrc"}));
+    EXPECT_EQ(printable(added),
+              (std::set<std::string>{"IFC", "misc", "Disciplines", "TrackerDialog", "Search",
+                                     "file-types", "mappedFromDrc"}));
     for (const QString& entry : added) {
         EXPECT_TRUE(QFileInfo(":/" + entry).isDir()) << entry.toStdString();
     }

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "CollectionFacts.h"
 
 #include <QImage>
@@ -6,7 +10,6 @@
 #include <QSvgRenderer>
 
 #include <gtest/gtest.h>
-
 
 using tarn::test::cataloguePaths;
 using tarn::test::hasPaint;
@@ -30,7 +33,8 @@ void drawIcon(QPainter& painter, const QString& path, const QRect& area)
         renderer.render(&painter, target);
     } else {
         QImageReader reader(':' + path);
-        const QImage image = reader.read().scaled(area.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QImage image =
+            reader.read().scaled(area.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
         painter.drawImage(area.center() - image.rect().center(), image);
     }
 }
@@ -48,8 +52,8 @@ TEST(ContactSheet, ShowsEveryIconInACellOfItsOwn)
     {
         QPainter painter(&sheet);
         for (int i = 0; i < paths.size(); ++i) {
-            const QRect area(i % columns * cell + (cell - drawing) / 2, i / columns * cell + (cell - drawing) / 2,
-                             drawing, drawing);
+            const QRect area(i % columns * cell + (cell - drawing) / 2,
+                             i / columns * cell + (cell - drawing) / 2, drawing, drawing);
             drawIcon(painter, paths[i], area);
             painter.end();
             if (!hasPaint(sheet, area)) {

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "CollectionFacts.h"
 
 #include <QHash>
@@ -38,7 +42,8 @@ QString baseNameOf(const QString& path)
 QHash<QString, int> synonymGroups()
 {
     QHash<QString, int> group;
-    const QStringList lines = QString::fromUtf8(contentOf(QStringLiteral(TARN_ICON_SYNONYMS))).split('\n');
+    const QStringList lines =
+        QString::fromUtf8(contentOf(QStringLiteral(TARN_ICON_SYNONYMS))).split('\n');
     for (int line = 0; line < lines.size(); ++line) {
         if (lines[line].startsWith('#')) {
             continue;
@@ -90,7 +95,8 @@ std::vector<Picture> pictures()
     QMap<QString, QString> chosen;
     for (const QString& path : cataloguePaths()) {
         const QString name = baseNameOf(path);
-        if (!chosen.contains(name) || chosen[name].contains(QLatin1String("16x16"), Qt::CaseInsensitive)) {
+        if (!chosen.contains(name)
+            || chosen[name].contains(QLatin1String("16x16"), Qt::CaseInsensitive)) {
             chosen.insert(name, path);
         }
     }
@@ -119,8 +125,8 @@ TEST(Distinctness, NamesOutsideOneSynonymGroupLookDifferent)
     QStringList alike;
     for (std::size_t i = 0; i < all.size(); ++i) {
         for (std::size_t j = i + 1; j < all.size(); ++j) {
-            const bool synonyms =
-                groups.contains(all[i].name) && groups.value(all[i].name) == groups.value(all[j].name, -1);
+            const bool synonyms = groups.contains(all[i].name)
+                                  && groups.value(all[i].name) == groups.value(all[j].name, -1);
             const QString pair = all[i].name + " = " + all[j].name;
             if (!synonyms && lookAlike(all[i], all[j])) {
                 alike.append(pair);

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "CollectionFacts.h"
 
 #include <QColor>
@@ -55,7 +59,9 @@ Legibility legibilityOn(const QImage& image, const QColor& window)
             if (alpha < 0.5) {
                 continue;
             }
-            const auto over = [alpha](int ink, int back) { return alpha * ink + (1 - alpha) * back; };
+            const auto over = [alpha](int ink, int back) {
+                return alpha * ink + (1 - alpha) * back;
+            };
             const double ratio = contrast(ground, luminance(over(qRed(pixel), window.red()),
                                                             over(qGreen(pixel), window.green()),
                                                             over(qBlue(pixel), window.blue())));
@@ -81,17 +87,23 @@ TEST(Readability, EveryIconShowsItsShapeOnLightAndDarkWindows)
         const Legibility light = legibilityOn(image, lightWindow);
         const Legibility dark = legibilityOn(image, darkWindow);
         if (light.visible < leastVisiblePixels) {
-            faintOnLight.append(QStringLiteral("%1 (%2 of %3)").arg(path).arg(light.visible).arg(light.drawn));
+            faintOnLight.append(
+                QStringLiteral("%1 (%2 of %3)").arg(path).arg(light.visible).arg(light.drawn));
         }
         if (dark.visible < leastVisiblePixels) {
-            faintOnDark.append(QStringLiteral("%1 (%2 of %3)").arg(path).arg(dark.visible).arg(dark.drawn));
+            faintOnDark.append(
+                QStringLiteral("%1 (%2 of %3)").arg(path).arg(dark.visible).arg(dark.drawn));
         }
         if (2 * dark.vanished > dark.drawn) {
-            fadingOnDark.append(QStringLiteral("%1 (%2 of %3)").arg(path).arg(dark.vanished).arg(dark.drawn));
+            fadingOnDark.append(
+                QStringLiteral("%1 (%2 of %3)").arg(path).arg(dark.vanished).arg(dark.drawn));
         }
     }
-    EXPECT_TRUE(faintOnLight.isEmpty()) << faintOnLight.size() << " faint on light:\n" << listed(faintOnLight);
-    EXPECT_TRUE(faintOnDark.isEmpty()) << faintOnDark.size() << " faint on dark:\n" << listed(faintOnDark);
-    EXPECT_LE(fadingOnDark.size(), mostVanishingIcons) << fadingOnDark.size() << " mostly gone on dark:\n"
-                                                       << listed(fadingOnDark);
+    EXPECT_TRUE(faintOnLight.isEmpty()) << faintOnLight.size() << " faint on light:\n"
+                                        << listed(faintOnLight);
+    EXPECT_TRUE(faintOnDark.isEmpty()) << faintOnDark.size() << " faint on dark:\n"
+                                       << listed(faintOnDark);
+    EXPECT_LE(fadingOnDark.size(), mostVanishingIcons)
+        << fadingOnDark.size() << " mostly gone on dark:\n"
+        << listed(fadingOnDark);
 }

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "CollectionFacts.h"
 
 #include <QImage>
@@ -10,8 +14,8 @@
 
 using tarn::test::cataloguePaths;
 using tarn::test::contentOf;
-using tarn::test::hasPaint;
 using tarn::test::declaredCanvasOf;
+using tarn::test::hasPaint;
 using tarn::test::listed;
 
 namespace {
@@ -62,8 +66,11 @@ TEST(SvgFiles, LoadWithoutWarningsAndTheDeclaredCanvas)
         const QStringList said = warnings.take();
         if (!renderer.isValid() || !said.isEmpty() || renderer.defaultSize() != canvas.size
             || renderer.viewBoxF() != QRectF(canvas.origin, canvas.size)) {
-            wrong.append(QStringLiteral("%1: %2x%3 %4").arg(path).arg(renderer.defaultSize().width())
-                             .arg(renderer.defaultSize().height()).arg(said.join(' ')));
+            wrong.append(QStringLiteral("%1: %2x%3 %4")
+                             .arg(path)
+                             .arg(renderer.defaultSize().width())
+                             .arg(renderer.defaultSize().height())
+                             .arg(said.join(' ')));
         }
     }
     EXPECT_TRUE(wrong.isEmpty()) << listed(wrong);
@@ -79,13 +86,19 @@ TEST(SvgFiles, DeclareTheCanvasInTheRootElementsAttributes)
         QXmlStreamReader reader(contentOf(':' + path));
         reader.readNextStartElement();
         const auto attributes = reader.attributes();
-        const QString viewBox = QStringLiteral("%1 %2 %3 %4").arg(canvas.origin.x()).arg(canvas.origin.y())
-                                    .arg(canvas.size.width()).arg(canvas.size.height());
-        const bool sizeAsDeclared = canvas.withSize
-            ? attributes.value("width") == QString::number(canvas.size.width()) + canvas.unit
-                  && attributes.value("height") == QString::number(canvas.size.height()) + canvas.unit
-            : !attributes.hasAttribute("width") && !attributes.hasAttribute("height");
-        if (reader.name() != QLatin1String("svg") || attributes.value("viewBox") != viewBox || !sizeAsDeclared) {
+        const QString viewBox = QStringLiteral("%1 %2 %3 %4")
+                                    .arg(canvas.origin.x())
+                                    .arg(canvas.origin.y())
+                                    .arg(canvas.size.width())
+                                    .arg(canvas.size.height());
+        const bool sizeAsDeclared =
+            canvas.withSize
+                ? attributes.value("width") == QString::number(canvas.size.width()) + canvas.unit
+                      && attributes.value("height")
+                             == QString::number(canvas.size.height()) + canvas.unit
+                : !attributes.hasAttribute("width") && !attributes.hasAttribute("height");
+        if (reader.name() != QLatin1String("svg") || attributes.value("viewBox") != viewBox
+            || !sizeAsDeclared) {
             wrong.append(path);
         }
         if (attributes.value("width").endsWith(QLatin1String("px"))) {
@@ -99,13 +112,15 @@ TEST(SvgFiles, DeclareTheCanvasInTheRootElementsAttributes)
     // Read from the files, so that a path missing from the canvas tables or misspelt there shows.
     withUnit.sort();
     withoutSize.sort();
-    EXPECT_EQ(withUnit, QStringList({"/TrackerDialog/Hexagon.svg", "/TrackerDialog/Horizontal arrow.svg",
-                                     "/TrackerDialog/ReferenceDistance.svg", "/TrackerDialog/ReferencePlacement.svg",
-                                     "/misc/ImportIcon_18x18.svg"}));
+    EXPECT_EQ(withUnit,
+              QStringList({"/TrackerDialog/Hexagon.svg", "/TrackerDialog/Horizontal arrow.svg",
+                           "/TrackerDialog/ReferenceDistance.svg",
+                           "/TrackerDialog/ReferencePlacement.svg", "/misc/ImportIcon_18x18.svg"}));
     EXPECT_EQ(withoutSize,
-              QStringList({"/TrackerDialog/Angle.svg", "/TrackerDialog/Diagonal arrow.svg", "/TrackerDialog/Radius.svg",
-                           "/TrackerDialog/Vertical arrow.svg", "/file-types/folder.svg", "/file-types/ifc.svg",
-                           "/file-types/pdf.svg", "/misc/Drag_18x18.svg", "/misc/MovePolyNode_22x22.svg",
+              QStringList({"/TrackerDialog/Angle.svg", "/TrackerDialog/Diagonal arrow.svg",
+                           "/TrackerDialog/Radius.svg", "/TrackerDialog/Vertical arrow.svg",
+                           "/file-types/folder.svg", "/file-types/ifc.svg", "/file-types/pdf.svg",
+                           "/misc/Drag_18x18.svg", "/misc/MovePolyNode_22x22.svg",
                            "/misc/Resize_18x18.svg", "/misc/Rotate_18x18.svg",
                            "/misc/WispSignedInStatusBar_Win_120x16.svg",
                            "/misc/WispSignedOutStatusBar_Mac_120x16.svg"}));
@@ -115,11 +130,13 @@ TEST(SvgFiles, DeclareTheCanvasInTheRootElementsAttributes)
 // fonts installed), no scripts, no references to other files, no embedded bitmaps.
 TEST(SvgFiles, UsePlainAsciiAndBasicShapesOnly)
 {
-    const QSet<QString> shapes{"svg", "g", "path", "rect", "circle", "ellipse", "line", "polyline", "polygon"};
+    const QSet<QString> shapes{"svg",     "g",    "path",     "rect",   "circle",
+                               "ellipse", "line", "polyline", "polygon"};
     QStringList wrong;
     for (const QString& path : svgPaths()) {
         const QByteArray bytes = contentOf(':' + path);
-        const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return c > 0 && c < 0x7f; });
+        const bool ascii =
+            std::all_of(bytes.begin(), bytes.end(), [](char c) { return c > 0 && c < 0x7f; });
         QXmlStreamReader reader(bytes);
         QStringList problems;
         while (!reader.atEnd()) {
@@ -130,7 +147,8 @@ TEST(SvgFiles, UsePlainAsciiAndBasicShapesOnly)
                 problems.append(reader.name().toString());
             }
             for (const auto& attribute : reader.attributes()) {
-                if (attribute.name() == QLatin1String("href") || attribute.name() == QLatin1String("style")) {
+                if (attribute.name() == QLatin1String("href")
+                    || attribute.name() == QLatin1String("style")) {
                     problems.append(attribute.qualifiedName().toString());
                 }
             }
@@ -149,9 +167,10 @@ TEST(SvgFiles, StartWithTheSvgElementOrInThreeDirectoriesAnXmlDeclaration)
     QStringList wrong;
     for (const QString& path : svgPaths()) {
         const QByteArray bytes = contentOf(':' + path);
-        const QByteArray start = declaring.contains(path.section('/', 1, 1))
-            ? QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ")
-            : QByteArray("<svg ");
+        const QByteArray start =
+            declaring.contains(path.section('/', 1, 1))
+                ? QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ")
+                : QByteArray("<svg ");
         if (!bytes.startsWith(start)) {
             wrong.append(path);
         }

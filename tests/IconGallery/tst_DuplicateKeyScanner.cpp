@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "DuplicateKeyScanner.h"
 #include "RowName.h"
 
@@ -44,21 +48,33 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ScanRow{"NoneInAnEmptyObject", "{}", {}},
         ScanRow{"NoneAmongDistinctKeys", "{\"a\": \"1\", \"b\": \"2\", \"A\": \"3\"}", {}},
-        ScanRow{"TwiceOnTwoLines", "{\n  \"Lock\": \"/a\",\n  \"Star\": \"/s\",\n  \"Lock\": \"/b\"\n}",
+        ScanRow{"TwiceOnTwoLines",
+                "{\n  \"Lock\": \"/a\",\n  \"Star\": \"/s\",\n  \"Lock\": \"/b\"\n}",
                 {"Lock: 2=/a 4=/b"}},
-        ScanRow{"ThreeTimesWithTheSameValue", "{\"k\":\"v\",\n\"k\":\"v\",\n\n\"k\":\"v\"}", {"k: 1=v 2=v 4=v"}},
-        ScanRow{"InTheOrderOfTheirFirstMember", "{\"b\":\"1\",\n\"a\":\"2\",\n\"a\":\"3\",\n\"b\":\"4\"}",
+        ScanRow{"ThreeTimesWithTheSameValue",
+                "{\"k\":\"v\",\n\"k\":\"v\",\n\n\"k\":\"v\"}",
+                {"k: 1=v 2=v 4=v"}},
+        ScanRow{"InTheOrderOfTheirFirstMember",
+                "{\"b\":\"1\",\n\"a\":\"2\",\n\"a\":\"3\",\n\"b\":\"4\"}",
                 {"b: 1=1 4=4", "a: 2=2 3=3"}},
         // The reader decodes escapes before it compares keys.
-        ScanRow{"SpelledWithAnEscape", "{\"Star\": \"/s\",\n\"St\\u0061r\": \"/t\"}", {"Star: 1=/s 2=/t"}},
-        ScanRow{"ValuesDecoded", "{\"k\": \"a\\\"b\\\\c\",\n\"k\": \"\\u00e9\"}", {"k: 1=a\"b\\c 2=\xC3\xA9"}},
+        ScanRow{"SpelledWithAnEscape",
+                "{\"Star\": \"/s\",\n\"St\\u0061r\": \"/t\"}",
+                {"Star: 1=/s 2=/t"}},
+        ScanRow{"ValuesDecoded",
+                "{\"k\": \"a\\\"b\\\\c\",\n\"k\": \"\\u00e9\"}",
+                {"k: 1=a\"b\\c 2=\xC3\xA9"}},
         ScanRow{"KeysAndColonsInsideValuesAreText",
-                "{\"a\": \"\\\"a\\\": \\\"x\\\", \",\n\"b\": \"{\\\"a\\\":\\\"y\\\"}\"}", {}},
+                "{\"a\": \"\\\"a\\\": \\\"x\\\", \",\n\"b\": \"{\\\"a\\\":\\\"y\\\"}\"}",
+                {}},
         ScanRow{"AfterAByteOrderMark", "\xEF\xBB\xBF{\"k\": \"1\",\n\"k\": \"2\"}", {"k: 1=1 2=2"}},
         ScanRow{"WindowsLineEndings", "{\r\n\"k\": \"1\",\r\n\"k\": \"2\"\r\n}", {"k: 2=1 3=2"}},
-        ScanRow{"TabsAndBlankLinesBeforeTheObject", "\n\t\n  {\"k\": \"1\", \"k\": \"2\"}", {"k: 3=1 3=2"}},
+        ScanRow{"TabsAndBlankLinesBeforeTheObject",
+                "\n\t\n  {\"k\": \"1\", \"k\": \"2\"}",
+                {"k: 3=1 3=2"}},
         // Not a name map: the scan stops where it no longer understands the text.
-        ScanRow{"StopsAtAValueThatIsNotAString", "{\"k\": \"1\",\n\"k\": \"2\",\n\"n\": 3,\n\"n\": 4}",
+        ScanRow{"StopsAtAValueThatIsNotAString",
+                "{\"k\": \"1\",\n\"k\": \"2\",\n\"n\": 3,\n\"n\": 4}",
                 {"k: 1=1 2=2"}},
         ScanRow{"NothingInATopLevelArray", "[\"k\", \"k\"]", {}},
         ScanRow{"NothingInAnUnterminatedString", "{\"k\": \"1\", \"k\": \"2", {}},

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "IconCollection.h"
 #include "QStringPrinter.h"
 
@@ -28,8 +32,8 @@ TEST(GalleryCollection, ListsEveryPathOfTheSevenDirectoriesOnce)
     const IconCollection collection = IconCollection::fromResources();
 
     const std::map<std::string, qsizetype> expected{
-        {"IFC", 290},          {"misc", 39},         {"Disciplines", 8},    {"TrackerDialog", 8},
-        {"Search", 2},         {"file-types", 3},    {"mappedFromDrc", 715}};
+        {"IFC", 290},  {"misc", 39},      {"Disciplines", 8},    {"TrackerDialog", 8},
+        {"Search", 2}, {"file-types", 3}, {"mappedFromDrc", 715}};
     std::map<std::string, qsizetype> found;
     QSet<QString> distinct;
     for (const IconCollection::Directory& directory : collection.directories()) {

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "ContactSheetWriter.h"
 #include "IconCollection.h"
 #include "QStringPrinter.h"
@@ -99,7 +103,8 @@ double luminance(QRgb pixel)
         const double c = value / 255.0;
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) + 0.0722 * channel(qBlue(pixel));
+    return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel))
+           + 0.0722 * channel(qBlue(pixel));
 }
 
 double contrast(QRgb a, QRgb b)
@@ -119,7 +124,8 @@ private:
 };
 
 template <class Row>
-class GalleryProgramTable : public GalleryProgram, public testing::WithParamInterface<Row> {};
+class GalleryProgramTable : public GalleryProgram, public testing::WithParamInterface<Row> {
+};
 
 constexpr QRgb lightWindow = 0xf0f0f0;
 constexpr QRgb darkWindow = 0x2b2b2b;
@@ -217,8 +223,10 @@ TEST_P(GalleryContactSheet, ShowsEveryIconAndItsNameUnderItsDirectory)
                 ASSERT_FALSE(icon.intersects(layout.iconRect(d, i - 1))) << i;
                 ASSERT_FALSE(label.intersects(layout.labelRect(d, i - 1))) << i;
             }
-            EXPECT_FALSE(allPixelsAre(sheet, icon, background)) << directory.iconNames.at(i).toStdString();
-            EXPECT_TRUE(anyPixel(sheet, label, readable)) << directory.iconNames.at(i).toStdString();
+            EXPECT_FALSE(allPixelsAre(sheet, icon, background))
+                << directory.iconNames.at(i).toStdString();
+            EXPECT_TRUE(anyPixel(sheet, label, readable))
+                << directory.iconNames.at(i).toStdString();
             lastBottom = std::max(lastBottom, label.bottom());
         }
     }
@@ -228,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, GalleryContactSheet,
     testing::Values(SheetRow{"DefaultSizeOnLight", {}, 32, lightWindow},
                     SheetRow{"LargerThanTheNarrowestCell", {"--size", "128"}, 128, lightWindow},
-                    SheetRow{"LightNamed", {"--background", "light", "--size", "16"}, 16, lightWindow},
+                    SheetRow{
+                        "LightNamed", {"--background", "light", "--size", "16"}, 16, lightWindow},
                     SheetRow{"Dark", {"--background", "dark"}, 32, darkWindow}),
     tarn::test::RowName());
 
@@ -254,8 +263,10 @@ TEST_P(GalleryExport, WritesWhatTheServiceGivesThroughImage)
     const QImage exported = QImage(file).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(exported.size(), row.size);
     EXPECT_FALSE(allTransparent(exported, row.iconArea));
-    const QRect right(row.iconArea.right() + 1, 0, row.size.width() - row.iconArea.width(), row.size.height());
-    const QRect below(0, row.iconArea.bottom() + 1, row.size.width(), row.size.height() - row.iconArea.height());
+    const QRect right(row.iconArea.right() + 1, 0, row.size.width() - row.iconArea.width(),
+                      row.size.height());
+    const QRect below(0, row.iconArea.bottom() + 1, row.size.width(),
+                      row.size.height() - row.iconArea.height());
     EXPECT_TRUE(right.isEmpty() || allTransparent(exported, right));
     EXPECT_TRUE(below.isEmpty() || allTransparent(exported, below));
     // Unpremultiplied ARGB survives the PNG unchanged, so any change is the program's.
@@ -264,12 +275,15 @@ TEST_P(GalleryExport, WritesWhatTheServiceGivesThroughImage)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, GalleryExport,
-    testing::Values(
-        ExportRow{"SquareDrawingOnAWideCanvas", "/misc/Lock_16x16.svg", QSize(32, 16), QRect(0, 0, 16, 16)},
-        ExportRow{"NamedAsAResourcePath", ":/misc/Lock_16x16.svg", QSize(32, 16), QRect(0, 0, 16, 16)},
-        ExportRow{"SquareBitmapAtItsOwnProportions", "/misc/star.png", QSize(48, 48), QRect(0, 0, 48, 48)},
-        ExportRow{"WideDrawingOnASquareCanvas", "/misc/WispSignedInStatusBar_Win_120x16.svg", QSize(30, 30),
-                  QRect(0, 0, 30, 4)}),
+    testing::Values(ExportRow{"SquareDrawingOnAWideCanvas", "/misc/Lock_16x16.svg", QSize(32, 16),
+                              QRect(0, 0, 16, 16)},
+                    ExportRow{"NamedAsAResourcePath", ":/misc/Lock_16x16.svg", QSize(32, 16),
+                              QRect(0, 0, 16, 16)},
+                    ExportRow{"SquareBitmapAtItsOwnProportions", "/misc/star.png", QSize(48, 48),
+                              QRect(0, 0, 48, 48)},
+                    ExportRow{"WideDrawingOnASquareCanvas",
+                              "/misc/WispSignedInStatusBar_Win_120x16.svg", QSize(30, 30),
+                              QRect(0, 0, 30, 4)}),
     tarn::test::RowName());
 
 TEST_P(GalleryExportRefuses, WhatItCannotExport)
@@ -286,12 +300,20 @@ TEST_P(GalleryExportRefuses, WhatItCannotExport)
 INSTANTIATE_TEST_SUITE_P(
     Rows, GalleryExportRefuses,
     testing::Values(
-        FailingExportRow{"NameNotInTheCollection", {"/misc/NoSuchIcon_16x16.svg", "32x16"}, 1,
+        FailingExportRow{"NameNotInTheCollection",
+                         {"/misc/NoSuchIcon_16x16.svg", "32x16"},
+                         1,
                          "\"/misc/NoSuchIcon_16x16.svg\" is not an icon of the collection"},
-        FailingExportRow{"Directory", {"/misc", "32x16"}, 1, "\"/misc\" is not an icon of the collection"},
-        FailingExportRow{"LetterCaseDiffers", {"/misc/lock_16x16.svg", "32x16"}, 1,
+        FailingExportRow{
+            "Directory", {"/misc", "32x16"}, 1, "\"/misc\" is not an icon of the collection"},
+        FailingExportRow{"LetterCaseDiffers",
+                         {"/misc/lock_16x16.svg", "32x16"},
+                         1,
                          "\"/misc/lock_16x16.svg\" is not an icon of the collection"},
-        FailingExportRow{"MalformedSize", {"/misc/Lock_16x16.svg", "32*16"}, 2, "\"32*16\" is not WIDTHxHEIGHT"}),
+        FailingExportRow{"MalformedSize",
+                         {"/misc/Lock_16x16.svg", "32*16"},
+                         2,
+                         "\"32*16\" is not WIDTHxHEIGHT"}),
     tarn::test::RowName());
 
 TEST_P(GalleryImageFile, IsWrittenInTheFormatItsSuffixNames)
@@ -303,7 +325,8 @@ TEST_P(GalleryImageFile, IsWrittenInTheFormatItsSuffixNames)
     if (row.exitCode != 0) {
         EXPECT_TRUE(run.err.contains("tarn-icon-gallery: " + row.error)) << run.err.toStdString();
         // A suffix that names no format is a usage error; the usage follows.
-        EXPECT_EQ(run.err.contains("\nUsage: tarn-icon-gallery"), row.exitCode == 2) << run.err.toStdString();
+        EXPECT_EQ(run.err.contains("\nUsage: tarn-icon-gallery"), row.exitCode == 2)
+            << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
         EXPECT_FALSE(QFileInfo::exists(file));
         return;
@@ -316,32 +339,92 @@ TEST_P(GalleryImageFile, IsWrittenInTheFormatItsSuffixNames)
 INSTANTIATE_TEST_SUITE_P(
     Rows, GalleryImageFile,
     testing::Values(
-        ImageFileRow{"SheetAsPng", {"--contact-sheet", "FILE", "--size", "8"}, "sheet.png", 0, "png", {}},
-        ImageFileRow{"SheetAsJpeg", {"--contact-sheet", "FILE", "--size", "8"}, "sheet.jpg", 0, "jpeg", {}},
-        ImageFileRow{"SheetSuffixInCapitals", {"--contact-sheet", "FILE", "--size", "8"}, "SHEET.JPEG", 0, "jpeg", {}},
-        ImageFileRow{"SheetAsBmp", {"--contact-sheet", "FILE", "--size", "8"}, "sheet.bmp", 0, "bmp", {}},
-        ImageFileRow{"ExportAsPng", {"--export", "/misc/star.png", "32x32", "FILE"}, "star.png", 0, "png", {}},
-        ImageFileRow{"ExportAsBmp", {"--export", "/misc/star.png", "32x32", "FILE"}, "star.bmp", 0, "bmp", {}},
-        ImageFileRow{"ExportAsPortablePixmap", {"--export", "/misc/star.png", "32x32", "FILE"}, "star.ppm", 0,
-                     "ppm", {}},
-        ImageFileRow{"ExportAsIcon", {"--export", "/misc/star.png", "256x256", "FILE"}, "star.ico", 0, "ico", {}},
-        ImageFileRow{"ExportBeyondWhatAnIconHolds", {"--export", "/misc/star.png", "257x16", "FILE"}, "star.ico", 1,
-                     {}, "a .ico file cannot hold 257x16 pixels (it would hold "},
-        ImageFileRow{"SheetBeyondWhatACursorHolds", {"--contact-sheet", "FILE", "--size", "8"}, "sheet.cur", 1, {},
+        ImageFileRow{
+            "SheetAsPng", {"--contact-sheet", "FILE", "--size", "8"}, "sheet.png", 0, "png", {}},
+        ImageFileRow{
+            "SheetAsJpeg", {"--contact-sheet", "FILE", "--size", "8"}, "sheet.jpg", 0, "jpeg", {}},
+        ImageFileRow{"SheetSuffixInCapitals",
+                     {"--contact-sheet", "FILE", "--size", "8"},
+                     "SHEET.JPEG",
+                     0,
+                     "jpeg",
+                     {}},
+        ImageFileRow{
+            "SheetAsBmp", {"--contact-sheet", "FILE", "--size", "8"}, "sheet.bmp", 0, "bmp", {}},
+        ImageFileRow{"ExportAsPng",
+                     {"--export", "/misc/star.png", "32x32", "FILE"},
+                     "star.png",
+                     0,
+                     "png",
+                     {}},
+        ImageFileRow{"ExportAsBmp",
+                     {"--export", "/misc/star.png", "32x32", "FILE"},
+                     "star.bmp",
+                     0,
+                     "bmp",
+                     {}},
+        ImageFileRow{"ExportAsPortablePixmap",
+                     {"--export", "/misc/star.png", "32x32", "FILE"},
+                     "star.ppm",
+                     0,
+                     "ppm",
+                     {}},
+        ImageFileRow{"ExportAsIcon",
+                     {"--export", "/misc/star.png", "256x256", "FILE"},
+                     "star.ico",
+                     0,
+                     "ico",
+                     {}},
+        ImageFileRow{"ExportBeyondWhatAnIconHolds",
+                     {"--export", "/misc/star.png", "257x16", "FILE"},
+                     "star.ico",
+                     1,
+                     {},
+                     "a .ico file cannot hold 257x16 pixels (it would hold "},
+        ImageFileRow{"SheetBeyondWhatACursorHolds",
+                     {"--contact-sheet", "FILE", "--size", "8"},
+                     "sheet.cur",
+                     1,
+                     {},
                      "a .cur file cannot hold "},
-        ImageFileRow{"SheetAsSvgWhichQtOnlyReads", {"--contact-sheet", "FILE", "--size", "8"}, "sheet.svg", 2, {},
-                     "the suffix \".svg\" names no image format that can be written; end the file name in "
-                     "one of .bmp"},
-        ImageFileRow{"SheetAsText", {"--contact-sheet", "FILE", "--size", "8"}, "sheet.txt", 2, {},
+        ImageFileRow{
+            "SheetAsSvgWhichQtOnlyReads",
+            {"--contact-sheet", "FILE", "--size", "8"},
+            "sheet.svg",
+            2,
+            {},
+            "the suffix \".svg\" names no image format that can be written; end the file name in "
+            "one of .bmp"},
+        ImageFileRow{"SheetAsText",
+                     {"--contact-sheet", "FILE", "--size", "8"},
+                     "sheet.txt",
+                     2,
+                     {},
                      "the suffix \".txt\" names no image format"},
-        ImageFileRow{"SheetWithoutSuffix", {"--contact-sheet", "FILE", "--size", "8"}, "sheet", 2, {},
+        ImageFileRow{"SheetWithoutSuffix",
+                     {"--contact-sheet", "FILE", "--size", "8"},
+                     "sheet",
+                     2,
+                     {},
                      "a file name without a suffix names no image format"},
-        ImageFileRow{"SheetEndingInADot", {"--contact-sheet", "FILE", "--size", "8"}, "sheet.", 2, {},
+        ImageFileRow{"SheetEndingInADot",
+                     {"--contact-sheet", "FILE", "--size", "8"},
+                     "sheet.",
+                     2,
+                     {},
                      "a file name without a suffix names no image format"},
-        ImageFileRow{"ExportAsGifWhichQtOnlyReads", {"--export", "/misc/star.png", "32x32", "FILE"}, "star.gif",
-                     2, {}, "the suffix \".gif\" names no image format"},
-        ImageFileRow{"ExportOfAMissingIconAsText", {"--export", "/misc/NoSuchIcon.svg", "32x32", "FILE"},
-                     "star.txt", 2, {}, "the suffix \".txt\" names no image format"}),
+        ImageFileRow{"ExportAsGifWhichQtOnlyReads",
+                     {"--export", "/misc/star.png", "32x32", "FILE"},
+                     "star.gif",
+                     2,
+                     {},
+                     "the suffix \".gif\" names no image format"},
+        ImageFileRow{"ExportOfAMissingIconAsText",
+                     {"--export", "/misc/NoSuchIcon.svg", "32x32", "FILE"},
+                     "star.txt",
+                     2,
+                     {},
+                     "the suffix \".txt\" names no image format"}),
     tarn::test::RowName());
 
 TEST_P(GalleryCheckMap, ReportsEntriesThatDoNotResolve)
@@ -350,50 +433,90 @@ TEST_P(GalleryCheckMap, ReportsEntriesThatDoNotResolve)
     const QString map = mapPath(row.mapFile);
     const ProgramRun run = runGallery({"--check-map", map});
     EXPECT_EQ(run.exitCode, row.exitCode) << run.err.toStdString();
-    EXPECT_EQ(run.out.split('\n', Qt::SkipEmptyParts), QStringList(row.outLines).replaceInStrings("MAP", map))
+    EXPECT_EQ(run.out.split('\n', Qt::SkipEmptyParts),
+              QStringList(row.outLines).replaceInStrings("MAP", map))
         << run.out.toStdString();
     if (row.error.isEmpty()) {
         EXPECT_FALSE(run.err.contains(map)) << run.err.toStdString();
     } else {
-        EXPECT_TRUE(run.err.contains(QString(row.error).replace("MAP", map))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString(row.error).replace("MAP", map)))
+            << run.err.toStdString();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, GalleryCheckMap,
     testing::Values(
-        MapRow{"AllResolve", "all-resolve.json", 0, {"MAP: 5 entries, 5 resolve, 0 missing, 0 warnings"}, {}},
-        MapRow{"EmptyObject", "empty-object.json", 0, {"MAP: 0 entries, 0 resolve, 0 missing, 0 warnings"}, {}},
-        MapRow{"OneMissingResource", "one-missing.json", 1,
-               {R"(missing: "Gone" -> "/misc/Gone_16x16.svg")", "MAP: 2 entries, 1 resolve, 1 missing, 0 warnings"}, {}},
-        MapRow{"NamesThatOnlyLookLikeIcons", "near-misses.json", 1,
-               {R"(missing: "Case" -> "/misc/lock_16x16.svg")", R"(missing: "Directory" -> "/misc")",
-                R"(missing: "Empty" -> "")",
-                R"(missing: "Qt resource" -> "/qt-project.org/styles/commonstyle/images/up-16.png")",
-                R"(missing: "Two colons" -> "::/misc/Lock_16x16.svg")", "MAP: 5 entries, 0 resolve, 5 missing, 0 warnings"},
+        MapRow{"AllResolve",
+               "all-resolve.json",
+               0,
+               {"MAP: 5 entries, 5 resolve, 0 missing, 0 warnings"},
                {}},
-        MapRow{"KeysGivenTwiceWarnOnly", "duplicate-keys.json", 0,
-               {R"(warning: "Lock" is given 2 times; the reader keeps the last: line 2 -> "/misc/Gone_16x16.svg", )"
-                R"(line 4 -> "/misc/Lock_16x16.svg")",
-                R"(warning: "Folder" is given 2 times; the reader keeps the last: )"
-                R"(line 5 -> "/file-types/folder.svg", line 5 -> "/file-types/folder.svg")",
-                "MAP: 3 entries, 3 resolve, 0 missing, 2 warnings"},
+        MapRow{"EmptyObject",
+               "empty-object.json",
+               0,
+               {"MAP: 0 entries, 0 resolve, 0 missing, 0 warnings"},
                {}},
-        MapRow{"KeyGivenTwiceEndsMissing", "duplicate-and-missing.json", 1,
+        MapRow{"OneMissingResource",
+               "one-missing.json",
+               1,
                {R"(missing: "Gone" -> "/misc/Gone_16x16.svg")",
-                R"(warning: "Gone" is given 2 times; the reader keeps the last: line 3 -> "/misc/star.png", )"
-                R"(line 4 -> "/misc/Gone_16x16.svg")",
-                "MAP: 2 entries, 1 resolve, 1 missing, 1 warning"},
+                "MAP: 2 entries, 1 resolve, 1 missing, 0 warnings"},
                {}},
-        MapRow{"MalformedJson", "malformed.json", 2, {"MAP: no entries checked"},
+        MapRow{
+            "NamesThatOnlyLookLikeIcons",
+            "near-misses.json",
+            1,
+            {R"(missing: "Case" -> "/misc/lock_16x16.svg")", R"(missing: "Directory" -> "/misc")",
+             R"(missing: "Empty" -> "")",
+             R"(missing: "Qt resource" -> "/qt-project.org/styles/commonstyle/images/up-16.png")",
+             R"(missing: "Two colons" -> "::/misc/Lock_16x16.svg")",
+             "MAP: 5 entries, 0 resolve, 5 missing, 0 warnings"},
+            {}},
+        MapRow{
+            "KeysGivenTwiceWarnOnly",
+            "duplicate-keys.json",
+            0,
+            {R"(warning: "Lock" is given 2 times; the reader keeps the last: line 2 -> "/misc/Gone_16x16.svg", )"
+             R"(line 4 -> "/misc/Lock_16x16.svg")",
+             R"(warning: "Folder" is given 2 times; the reader keeps the last: )"
+             R"(line 5 -> "/file-types/folder.svg", line 5 -> "/file-types/folder.svg")",
+             "MAP: 3 entries, 3 resolve, 0 missing, 2 warnings"},
+            {}},
+        MapRow{
+            "KeyGivenTwiceEndsMissing",
+            "duplicate-and-missing.json",
+            1,
+            {R"(missing: "Gone" -> "/misc/Gone_16x16.svg")",
+             R"(warning: "Gone" is given 2 times; the reader keeps the last: line 3 -> "/misc/star.png", )"
+             R"(line 4 -> "/misc/Gone_16x16.svg")",
+             "MAP: 2 entries, 1 resolve, 1 missing, 1 warning"},
+            {}},
+        MapRow{"MalformedJson",
+               "malformed.json",
+               2,
+               {"MAP: no entries checked"},
                "MAP: not valid JSON: [json.exception.parse_error.101]"},
-        MapRow{"TopLevelIsNotAnObject", "top-level-array.json", 2, {"MAP: no entries checked"},
+        MapRow{"TopLevelIsNotAnObject",
+               "top-level-array.json",
+               2,
+               {"MAP: no entries checked"},
                "MAP: not a name map (an object of strings): [json.exception.type_error.302]"},
-        MapRow{"ValueIsNotAString", "number-value.json", 2, {"MAP: no entries checked"},
+        MapRow{"ValueIsNotAString",
+               "number-value.json",
+               2,
+               {"MAP: no entries checked"},
                "MAP: not a name map (an object of strings): [json.exception.type_error.302]"},
-        MapRow{"MissingFile", "no-such-map.json", 2, {"MAP: no entries checked"},
+        MapRow{"MissingFile",
+               "no-such-map.json",
+               2,
+               {"MAP: no entries checked"},
                "MAP: cannot read the name map: no such file"},
-        MapRow{"Folder", ".", 2, {"MAP: no entries checked"}, "MAP: cannot read the name map: not a file"}),
+        MapRow{"Folder",
+               ".",
+               2,
+               {"MAP: no entries checked"},
+               "MAP: cannot read the name map: not a file"}),
     tarn::test::RowName());
 
 TEST_F(GalleryProgram, CheckMapGivesTheParseErrorOfAPathWithALineFeed)
@@ -403,7 +526,8 @@ TEST_F(GalleryProgram, CheckMapGivesTheParseErrorOfAPathWithALineFeed)
     ASSERT_TRUE(QFile::copy(mapPath("malformed.json"), map));
     const ProgramRun run = runGallery({"--check-map", map});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.err.contains(map + ": not valid JSON: [json.exception.parse_error.101]")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(map + ": not valid JSON: [json.exception.parse_error.101]"))
+        << run.err.toStdString();
 }
 
 TEST(GalleryProgramWindow, RefusesAMapThatCannotBeRead)
@@ -413,15 +537,17 @@ TEST(GalleryProgramWindow, RefusesAMapThatCannotBeRead)
     const ProgramRun run = runGallery({"--map", map});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
-    EXPECT_TRUE(run.err.contains(map + ": cannot read the name map: no such file")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(map + ": cannot read the name map: no such file"))
+        << run.err.toStdString();
 }
 
 TEST(GalleryProgramHelp, NamesEveryOptionAndTheFormatsItWrites)
 {
     const ProgramRun help = runGallery({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* text : {"--contact-sheet <FILE>", "--size <N>", "--background <light|dark>",
-                             "--export <NAME>", "--check-map <MAP.json>", "--map <MAP.json>", "leading ':'", ".png, .ppm"}) {
+    for (const char* text :
+         {"--contact-sheet <FILE>", "--size <N>", "--background <light|dark>", "--export <NAME>",
+          "--check-map <MAP.json>", "--map <MAP.json>", "leading ':'", ".png, .ppm"}) {
         EXPECT_TRUE(help.out.contains(text)) << text;
     }
 }
@@ -440,9 +566,12 @@ TEST_P(GalleryUsage, ErrorsGiveTheProgramsOwnUsage)
 INSTANTIATE_TEST_SUITE_P(
     Rows, GalleryUsage,
     testing::Values(UsageRow{"UnknownOption", {"--bogus"}, "Unknown option 'bogus'."},
-                    UsageRow{"QtPlatformOption", {"-platform", "no-such-platform"}, "Unknown option 'platform'."},
+                    UsageRow{"QtPlatformOption",
+                             {"-platform", "no-such-platform"},
+                             "Unknown option 'platform'."},
                     UsageRow{"QtStyleOption", {"-style", "fusion"}, "Unknown option 'style'."},
-                    UsageRow{"UnknownOptionBesideAMode", {"--check-map", "map.json", "--verbose"},
+                    UsageRow{"UnknownOptionBesideAMode",
+                             {"--check-map", "map.json", "--verbose"},
                              "Unknown option 'verbose'."},
                     UsageRow{"StrayArgument", {"sheet.png"}, "unexpected argument \"sheet.png\""}),
     tarn::test::RowName());

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "AssertRecorder.h"
 #include "CommandLine.h"
 #include "GalleryProgram.h"
@@ -42,7 +46,10 @@ namespace {
 
 class GalleryWindowTest : public testing::Test {
 protected:
-    GalleryWindowTest() : window(IconCollection::fromResources()) {}
+    GalleryWindowTest()
+        : window(IconCollection::fromResources())
+    {
+    }
 
     QAbstractItemModel* shown() const { return window.iconView()->model(); }
 
@@ -142,7 +149,8 @@ protected:
     {
         window.show();
         QTreeView* view = window.nameMapPanel()->entryView();
-        const int row = static_cast<int>(columnTexts(entries(), NameMapModel::HostNameColumn).indexOf(hostName));
+        const int row = static_cast<int>(
+            columnTexts(entries(), NameMapModel::HostNameColumn).indexOf(hostName));
         ASSERT_GE(row, 0) << hostName.toStdString();
         const QModelIndex index = entries()->index(row, 0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !view->visualRect(index).isEmpty(); }));
@@ -269,9 +277,11 @@ TEST_F(GalleryWindowTest, DetailsShowTheSelectedIcon)
         const tarn::Guid id =
             tarn::platform::qt::IconResources::instance().getImageId(row.iconName.toStdString());
         EXPECT_EQ(details->identifierLabel()->text(),
-                  QByteArray(reinterpret_cast<const char*>(id.bytes().data()), id.bytes().size()).toHex());
+                  QByteArray(reinterpret_cast<const char*>(id.bytes().data()), id.bytes().size())
+                      .toHex());
         EXPECT_NE(details->identifierLabel()->text(), QString(32, '0'));
-        ASSERT_EQ(details->previewLabels().size(), qsizetype(IconDetailsPanel::previewSizes.size()));
+        ASSERT_EQ(details->previewLabels().size(),
+                  qsizetype(IconDetailsPanel::previewSizes.size()));
         for (std::size_t i = 0; i < IconDetailsPanel::previewSizes.size(); ++i) {
             const int edge = IconDetailsPanel::previewSizes[i];
             const QSize preview = details->previewLabels().at(qsizetype(i))->pixmap().size();
@@ -350,18 +360,22 @@ TEST_F(GalleryWindowNameMap, ListsHostNamesWithTheirIconsAndMarksThoseThatDoNotR
 {
     EXPECT_EQ(window.openNameMap(mapPath("mixed.json")), QString());
     EXPECT_EQ(columnTexts(entries(), NameMapModel::HostNameColumn),
-              (QStringList{"Folder", "Lock", "Lock, as a resource path", "Lock, lower case", "Missing lock", "Star"}));
-    EXPECT_EQ(columnTexts(entries(), NameMapModel::ResourceNameColumn),
-              (QStringList{"/file-types/folder.svg", "/misc/Lock_16x16.svg", ":/misc/Lock_16x16.svg",
-                           "/misc/lock_16x16.svg", "/misc/NoLock_16x16.svg", "/misc/star.png"}));
+              (QStringList{"Folder", "Lock", "Lock, as a resource path", "Lock, lower case",
+                           "Missing lock", "Star"}));
+    EXPECT_EQ(
+        columnTexts(entries(), NameMapModel::ResourceNameColumn),
+        (QStringList{"/file-types/folder.svg", "/misc/Lock_16x16.svg", ":/misc/Lock_16x16.svg",
+                     "/misc/lock_16x16.svg", "/misc/NoLock_16x16.svg", "/misc/star.png"}));
     auto& icons = tarn::platform::qt::IconResources::instance();
     const QImage critical = iconImage(icons.getCriticalQIcon());
     for (int row = 0; row < entries()->rowCount(); ++row) {
         const QModelIndex hostName = entries()->index(row, NameMapModel::HostNameColumn);
-        const QString resourceName = entries()->index(row, NameMapModel::ResourceNameColumn).data().toString();
+        const QString resourceName =
+            entries()->index(row, NameMapModel::ResourceNameColumn).data().toString();
         SCOPED_TRACE(resourceName.toStdString());
         const bool resolves = hostName.data(NameMapModel::ResolvesRole).toBool();
-        EXPECT_EQ(resolves, !resourceName.contains("ock_16x16") || resourceName.contains("/Lock_16x16"));
+        EXPECT_EQ(resolves,
+                  !resourceName.contains("ock_16x16") || resourceName.contains("/Lock_16x16"));
         const QImage shown = iconImage(hostName.data(Qt::DecorationRole).value<QIcon>());
         if (resolves) {
             EXPECT_EQ(shown, iconImage(icons.getQIcon(resourceName.toStdString())));
@@ -395,15 +409,20 @@ TEST_P(GalleryWindowNameMapFilter, NarrowsTheEntriesByHostName)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, GalleryWindowNameMapFilter,
-    testing::Values(
-        NameMapFilterRow{"NoFilter", {}, false,
-                         {"Folder", "Lock", "Lock, as a resource path", "Lock, lower case", "Missing lock", "Star"}},
-        NameMapFilterRow{"LetterCaseIgnored", "LOCK", false,
-                         {"Lock", "Lock, as a resource path", "Lock, lower case", "Missing lock"}},
-        NameMapFilterRow{"HostNamesOnlyNotResourceNames", "misc", false, {}},
-        NameMapFilterRow{"MissingOnly", {}, true, {"Lock, lower case", "Missing lock"}},
-        NameMapFilterRow{"MissingOnlyAndFilter", "missing", true, {"Missing lock"}},
-        NameMapFilterRow{"FilterWithoutMissingEntries", "star", true, {}}),
+    testing::Values(NameMapFilterRow{"NoFilter",
+                                     {},
+                                     false,
+                                     {"Folder", "Lock", "Lock, as a resource path",
+                                      "Lock, lower case", "Missing lock", "Star"}},
+                    NameMapFilterRow{
+                        "LetterCaseIgnored",
+                        "LOCK",
+                        false,
+                        {"Lock", "Lock, as a resource path", "Lock, lower case", "Missing lock"}},
+                    NameMapFilterRow{"HostNamesOnlyNotResourceNames", "misc", false, {}},
+                    NameMapFilterRow{"MissingOnly", {}, true, {"Lock, lower case", "Missing lock"}},
+                    NameMapFilterRow{"MissingOnlyAndFilter", "missing", true, {"Missing lock"}},
+                    NameMapFilterRow{"FilterWithoutMissingEntries", "star", true, {}}),
     tarn::test::RowName());
 
 TEST_F(GalleryWindowNameMap, ChoosingAnEntrySelectsItsIconInTheGrid)
@@ -444,14 +463,16 @@ TEST_F(GalleryWindowNameMap, ChoosingAnEntrySelectsItsIconInTheGrid)
 TEST_F(GalleryWindowNameMap, AMapThatCannotBeReadShowsWhyAndAnotherCanBeOpened)
 {
     const tarn::test::AssertRecorder recorder;
-    EXPECT_TRUE(window.openNameMap(mapPath("malformed.json")).startsWith("not valid JSON: [json.exception.parse_error.101]"));
+    EXPECT_TRUE(window.openNameMap(mapPath("malformed.json"))
+                    .startsWith("not valid JSON: [json.exception.parse_error.101]"));
     EXPECT_TRUE(window.nameMapPanel()->isVisibleTo(&window));
     EXPECT_TRUE(window.nameMapPanel()->summaryLabel()->text().startsWith(
         "malformed.json: not valid JSON: [json.exception.parse_error.101]"));
     EXPECT_EQ(entries()->rowCount(), 0);
 
     EXPECT_EQ(window.openNameMap(mapPath("one-missing.json")), QString());
-    EXPECT_EQ(window.nameMapPanel()->summaryLabel()->text(), "one-missing.json: 2 entries, 1 resolve, 1 missing, 0 warnings");
+    EXPECT_EQ(window.nameMapPanel()->summaryLabel()->text(),
+              "one-missing.json: 2 entries, 1 resolve, 1 missing, 0 warnings");
     EXPECT_EQ(columnTexts(entries(), NameMapModel::HostNameColumn), (QStringList{"Gone", "Lock"}));
     // Reading maps again is what the window is for: the mapper's report of it is not passed on.
     EXPECT_TRUE(recorder.records().empty()) << recorder.records().front().message;
@@ -471,14 +492,16 @@ TEST(GalleryProgramWindow, OpensWithTheMapGivenByMap)
     int entryCount = -1;
     QTimer::singleShot(0, [&] {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* window = qobject_cast<GalleryWindow*>(widget); window && window->isVisible()) {
+            if (auto* window = qobject_cast<GalleryWindow*>(widget);
+                window && window->isVisible()) {
                 panelShown = window->nameMapPanel()->isVisible();
                 entryCount = window->nameMapPanel()->entryView()->model()->rowCount();
                 window->close();
             }
         }
     });
-    const int status = program.run(CommandLine::parse({"tarn-icon-gallery", "--map", mapPath("mixed.json")}));
+    const int status =
+        program.run(CommandLine::parse({"tarn-icon-gallery", "--map", mapPath("mixed.json")}));
     EXPECT_EQ(status, 0) << err.toStdString();
     EXPECT_TRUE(panelShown);
     EXPECT_EQ(entryCount, 6);

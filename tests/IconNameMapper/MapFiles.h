@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 
 #include <cstdlib>
@@ -15,7 +19,8 @@ class MapFiles {
 public:
     MapFiles()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tst_IconNameMapper-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tst_IconNameMapper-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) {
             throw std::system_error(errno, std::generic_category(), "mkdtemp");
         }
@@ -32,7 +37,8 @@ public:
     const std::filesystem::path& directory() const { return m_directory; }
 
     // Writes `content` byte for byte to `relativePath`, making the folders on the way.
-    std::filesystem::path write(const std::filesystem::path& relativePath, std::string_view content) const
+    std::filesystem::path write(const std::filesystem::path& relativePath,
+                                std::string_view content) const
     {
         const std::filesystem::path path = m_directory / relativePath;
         std::filesystem::create_directories(path.parent_path());

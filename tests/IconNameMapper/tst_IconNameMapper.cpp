@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "AssertRecorder.h"
 #include "MapFiles.h"
 #include "RowName.h"
@@ -85,21 +89,32 @@ std::vector<RecordedAssert> afterAlreadyInitialized(const std::vector<RecordedAs
     return {records.begin() + 1, records.end()};
 }
 
-enum class Source { file, missing, directory, unreadable, fifo, socket, device, linkToFile, linkToFifo };
+enum class Source {
+    file,
+    missing,
+    directory,
+    unreadable,
+    fifo,
+    socket,
+    device,
+    linkToFile,
+    linkToFifo
+};
 
 // Opens the writing end of a FIFO unless dismissed within ten seconds, so that an init stuck in
 // opening it (the fault it guards against) reads an end of file instead of hanging the suite.
 class FifoRescue {
 public:
     explicit FifoRescue(std::filesystem::path fifo)
-        : m_dismissal(m_dismissed.get_future()), m_thread([this, fifo = std::move(fifo)] {
-              if (m_dismissal.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
-                  const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-                  if (writer >= 0) {
-                      ::close(writer);
-                  }
-              }
-          })
+        : m_dismissal(m_dismissed.get_future())
+        , m_thread([this, fifo = std::move(fifo)] {
+            if (m_dismissal.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+                const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0) {
+                    ::close(writer);
+                }
+            }
+        })
     {
     }
     ~FifoRescue()
@@ -145,7 +160,10 @@ const FileCase fileCases[] = {
     {.name = "Socket", .content = "", .source = Source::socket},
     {.name = "Device", .content = "", .source = Source::device},
     {.name = "LinkToFifo", .content = "", .source = Source::linkToFifo},
-    {.name = "LinkToFile", .content = R"({"a": "b"})", .table = {{"a", "b"}}, .source = Source::linkToFile},
+    {.name = "LinkToFile",
+     .content = R"({"a": "b"})",
+     .table = {{"a", "b"}},
+     .source = Source::linkToFile},
     {.name = "UnreadableFile", .content = R"({"a": "b"})", .source = Source::unreadable},
     {.name = "EmptyFile", .content = "", .parseReport = true},
     {.name = "WhitespaceOnly", .content = " \t\r\n  \n", .parseReport = true},
@@ -154,14 +172,18 @@ const FileCase fileCases[] = {
      .content = R"({"Lock": "/misc/Lock_16x16.svg", "Door": "/architecture/Door.svg"})",
      .table = {{"Lock", "/misc/Lock_16x16.svg"}, {"Door", "/architecture/Door.svg"}}},
     {.name = "WhitespaceAfterObject", .content = "{\"a\": \"b\"}\n \t\r\n", .table = {{"a", "b"}}},
-    {.name = "ByteOrderMarkThenObject", .content = "\xEF\xBB\xBF{\"a\": \"b\"}", .table = {{"a", "b"}}},
+    {.name = "ByteOrderMarkThenObject",
+     .content = "\xEF\xBB\xBF{\"a\": \"b\"}",
+     .table = {{"a", "b"}}},
     {.name = "TruncatedByteOrderMark", .content = "\xEF\xBB{\"a\": \"b\"}", .parseReport = true},
     {.name = "ByteOrderMarkTwice", .content = "\xEF\xBB\xBF\xEF\xBB\xBF{}", .parseReport = true},
     {.name = "LineComment", .content = "{\"a\": \"b\"} // icons\n", .parseReport = true},
     {.name = "BlockComment", .content = R"(/* icons */ {"a": "b"})", .parseReport = true},
     {.name = "TrailingValue", .content = R"({"a": "b"} {"c": "d"})", .parseReport = true},
     // The JSON reader takes a zero byte for the end of the input and never looks past it.
-    {.name = "ZeroByteEndsTheInput", .content = "{\"a\": \"b\"}\0 {\"c\": "s, .table = {{"a", "b"}}},
+    {.name = "ZeroByteEndsTheInput",
+     .content = "{\"a\": \"b\"}\0 {\"c\": "s,
+     .table = {{"a", "b"}}},
     {.name = "TruncatedObject", .content = R"({"a": "b")", .parseReport = true},
     {.name = "IllFormedUtf8InValue", .content = "{\"a\": \"\xC3\x28\"}", .parseReport = true},
     {.name = "OverlongUtf8InKey", .content = "{\"\xC0\xAF\": \"b\"}", .parseReport = true},
@@ -170,7 +192,8 @@ const FileCase fileCases[] = {
     {.name = "UnclosedNesting", .content = std::string(100000, '['), .parseReport = true},
     {.name = "TopLevelArray", .content = R"(["a", "b"])", .thrown = Thrown::typeError},
     {.name = "TopLevelString", .content = R"("a")", .thrown = Thrown::typeError},
-    {.name = "DeeplyNestedArray", .content = std::string(100000, '[') + std::string(100000, ']'),
+    {.name = "DeeplyNestedArray",
+     .content = std::string(100000, '[') + std::string(100000, ']'),
      .thrown = Thrown::typeError},
     {.name = "NumberValue", .content = R"({"a": "b", "n": 1})", .thrown = Thrown::typeError},
     {.name = "NullValue", .content = R"({"a": null})", .thrown = Thrown::typeError},
@@ -179,13 +202,17 @@ const FileCase fileCases[] = {
     {.name = "ArrayValue", .content = R"({"a": ["b"]})", .thrown = Thrown::typeError},
     {.name = "OverflowNumber", .content = R"({"a": 1e999})", .thrown = Thrown::outOfRange},
     {.name = "OverflowNumberInArray", .content = R"(["a", -1e999])", .thrown = Thrown::outOfRange},
-    {.name = "DuplicateKeyLastWins", .content = R"({"k": "first", "other": "x", "k": "second"})",
+    {.name = "DuplicateKeyLastWins",
+     .content = R"({"k": "first", "other": "x", "k": "second"})",
      .table = {{"k", "second"}, {"other", "x"}}},
     {.name = "TextKeptAsGiven",
-     .content = "{\" Lock \": \"/misc/Lock 16.svg\", \"Gr\xC3\xB6\xC3\x9F" "e\": \"/\xE5\x90\x8D.svg\", "
+     .content = "{\" Lock \": \"/misc/Lock 16.svg\", \"Gr\xC3\xB6\xC3\x9F"
+                "e\": \"/\xE5\x90\x8D.svg\", "
                 "\"esc\\u00e9\\ud83d\\ude00\": \"a\\u0000b\", \"LOCK\": \"/upper.svg\"}",
      .table = {{" Lock ", "/misc/Lock 16.svg"},
-               {"Gr\xC3\xB6\xC3\x9F" "e", "/\xE5\x90\x8D.svg"},
+               {"Gr\xC3\xB6\xC3\x9F"
+                "e",
+                "/\xE5\x90\x8D.svg"},
                {"esc\xC3\xA9\xF0\x9F\x98\x80", "a\0b"s},
                {"LOCK", "/upper.svg"}}},
 };
@@ -332,10 +359,12 @@ TEST_F(IconNameMapperTest, EmptyViewWithoutEmptyKeyGivesEmptyString)
 
 TEST_F(IconNameMapperTest, SecondInitReportsOnceAndKeepsOnlyItsOwnTable)
 {
-    IconNameMapper::init(files.write("first.json", R"({"first": "/1.svg", "shared": "/first.svg"})"));
+    IconNameMapper::init(
+        files.write("first.json", R"({"first": "/1.svg", "shared": "/first.svg"})"));
 
     AssertRecorder recorder;
-    IconNameMapper::init(files.write("second.json", R"({"second": "/2.svg", "shared": "/second.svg"})"));
+    IconNameMapper::init(
+        files.write("second.json", R"({"second": "/2.svg", "shared": "/second.svg"})"));
 
     ASSERT_EQ(recorder.records().size(), 1u);
     const RecordedAssert& report = recorder.records().front();
@@ -343,7 +372,8 @@ TEST_F(IconNameMapperTest, SecondInitReportsOnceAndKeepsOnlyItsOwnTable)
     EXPECT_EQ(report.message, alreadyInitialized);
     EXPECT_EQ(report.function, initFunction);
     EXPECT_EQ(report.file, sourceFile);
-    EXPECT_EQ(IconNameMapper::get().nameMap(), (Table{{"second", "/2.svg"}, {"shared", "/second.svg"}}));
+    EXPECT_EQ(IconNameMapper::get().nameMap(),
+              (Table{{"second", "/2.svg"}, {"shared", "/second.svg"}}));
     EXPECT_EQ(recorder.records().size(), 1u);
 }
 
@@ -407,15 +437,17 @@ std::string repeated(std::string_view text, std::size_t times)
 }
 
 // The two rows of two-byte characters put the cut on either byte of one.
-INSTANTIATE_TEST_SUITE_P(Tokens, LargeToken, testing::Values(
-    TokenCase{"ascii", std::string(1 << 20, 'a')},
-    TokenCase{"two_byte_characters", repeated("\xC3\xA9", 1 << 19)},
-    TokenCase{"two_byte_characters_shifted", "a" + repeated("\xC3\xA9", 1 << 19)}),
+INSTANTIATE_TEST_SUITE_P(
+    Tokens, LargeToken,
+    testing::Values(TokenCase{"ascii", std::string(1 << 20, 'a')},
+                    TokenCase{"two_byte_characters", repeated("\xC3\xA9", 1 << 19)},
+                    TokenCase{"two_byte_characters_shifted", "a" + repeated("\xC3\xA9", 1 << 19)}),
     tarn::test::RowName());
 
 TEST_F(IconNameMapperTest, PathWithNonAsciiCharacters)
 {
-    const std::string folder = "Gr\xC3\xB6\xC3\x9F" "e-\xE5\x90\x8D\xE5\x89\x8D";
+    const std::string folder = "Gr\xC3\xB6\xC3\x9F"
+                               "e-\xE5\x90\x8D\xE5\x89\x8D";
     const std::filesystem::path folderPath(std::u8string(folder.begin(), folder.end()));
 
     IconNameMapper::init(files.write(folderPath / "map.json", R"({"a": "b"})"));
@@ -425,8 +457,8 @@ TEST_F(IconNameMapperTest, PathWithNonAsciiCharacters)
     IconNameMapper::init(files.write(folderPath / "broken.json", "{"));
     const auto reports = afterAlreadyInitialized(recorder.records());
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_THAT(reports[0].message,
-                StartsWith(files.directory().string() + "/" + folder + "/broken.json\n[json.exception."));
+    EXPECT_THAT(reports[0].message, StartsWith(files.directory().string() + "/" + folder
+                                               + "/broken.json\n[json.exception."));
 }
 
 } // namespace

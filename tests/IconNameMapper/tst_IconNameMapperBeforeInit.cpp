@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "AssertRecorder.h"
 #include "MapFiles.h"
 
@@ -18,7 +22,8 @@ TEST(IconNameMapperBeforeInit, GetReportsAndHandsOutAnEmptyMapperThatInitLeavesA
     ASSERT_EQ(recorder.records().size(), 1u);
     const auto& report = recorder.records().front();
     EXPECT_EQ(report.kind, 0);
-    EXPECT_EQ(report.message, "tarn::platform::qt::IconNameMapper hasn't been initialized. Call init.");
+    EXPECT_EQ(report.message,
+              "tarn::platform::qt::IconNameMapper hasn't been initialized. Call init.");
     EXPECT_EQ(report.function, "tarn::platform::qt::IconNameMapper::get");
     EXPECT_EQ(report.file, "Source/Platform/Qt/IconResources/IconNameMapper.cpp");
     EXPECT_TRUE(early.nameMap().empty());

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 
 #include "Platform/Qt/IconResources/IconResources.h"
@@ -15,7 +19,10 @@ class IconResourcesTestPeer {
 public:
     using ImageKey = std::tuple<std::string, int, int>;
 
-    explicit IconResourcesTestPeer(IconResources& service) : m_service(service) {}
+    explicit IconResourcesTestPeer(IconResources& service)
+        : m_service(service)
+    {
+    }
 
     const QPixmap* blankPixmap() const { return m_service.blankPixmap.get(); }
     std::size_t iconCacheSize() const { return m_service.iconCache.size(); }
@@ -54,7 +61,8 @@ public:
     // The stored image itself, not a copy; null when the key is absent.
     Image* cachedImage(std::string_view name, int width, int height) const
     {
-        const auto entry = m_service.imageCache.find(IconResources::ImageCacheKeyView{name, width, height});
+        const auto entry =
+            m_service.imageCache.find(IconResources::ImageCacheKeyView{name, width, height});
         return entry == m_service.imageCache.end() ? nullptr : entry->second.get();
     }
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 
 #include "IconResourcesTestPeer.h"
@@ -26,7 +30,10 @@ protected:
     void SetUp() override { platform::qt::IconResources::resetInstance(); }
     void TearDown() override { platform::qt::IconResources::resetInstance(); }
 
-    static platform::qt::IconResources& service() { return platform::qt::IconResources::instance(); }
+    static platform::qt::IconResources& service()
+    {
+        return platform::qt::IconResources::instance();
+    }
     static platform::qt::IconResourcesTestPeer peer()
     {
         return platform::qt::IconResourcesTestPeer(service());
@@ -36,7 +43,10 @@ protected:
 // A style whose critical icon can be told apart from any other: one colour, 8x8.
 class MarkedCriticalStyle : public QProxyStyle {
 public:
-    explicit MarkedCriticalStyle(QColor mark) : m_mark(mark) {}
+    explicit MarkedCriticalStyle(QColor mark)
+        : m_mark(mark)
+    {
+    }
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
                        const QWidget* widget) const override
     {

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "AssertRecorder.h"
 #include "CheckSite.h"
 #include "IconServiceTest.h"
@@ -71,53 +75,59 @@ TEST_P(Raster, LoadsOnceIntoOnePixmapOfTheRuleSize)
 
 // Drawings are fitted into a square whose side is the smallest multiple of the drawing's width
 // not below 160, judged by the width alone; bitmaps are fitted into 160x160.
-INSTANTIATE_TEST_SUITE_P(OwnResources, Raster, testing::Values(
-    RasterCase{"w16_tenfold", "/service/drawing_16x16.svg", {160, 160}},
-    RasterCase{"w20_eightfold", "/service/drawing_20x20.svg", {160, 160}},
-    RasterCase{"w18_rounds_up_to_162", "/service/drawing_18x18.svg", {162, 162}},
-    RasterCase{"w22_rounds_up_to_176", "/service/drawing_22x22.svg", {176, 176}},
-    RasterCase{"w14_keeps_aspect", "/service/drawing_14x11.svg", {168, 132}},
-    RasterCase{"w120_doubles", "/service/drawing_120x16.svg", {240, 32}},
-    RasterCase{"w6_tall_fits_height", "/service/drawing_6x9.svg", {108, 162}},
-    RasterCase{"w10_height_does_not_count", "/service/drawing_10x100.svg", {16, 160}},
-    RasterCase{"w160_is_not_enlarged", "/service/drawing_160x160.svg", {160, 160}},
-    RasterCase{"w161_is_reduced", "/service/drawing_161x40.svg", {160, 39}},
-    RasterCase{"w200_is_reduced", "/service/drawing_200x100.svg", {160, 80}},
-    RasterCase{"w1000_is_reduced", "/service/drawing_1000x1000.svg", {160, 160}},
-    RasterCase{"w0_takes_the_square", "/service/drawing_0x0.svg", {160, 160}},
-    RasterCase{"upper_case_suffix_draws", "/service/drawing_14x11.SVG", {168, 132}},
-    RasterCase{"mixed_case_suffix_draws", "/service/drawing_14x11.Svg", {168, 132}},
-    // scaled() fits the already fitted 160x125 once more, keeping the aspect: 159x125.
-    RasterCase{"no_suffix_is_a_bitmap", "/service/drawing_14x11", {159, 125}},
-    RasterCase{"bitmap_48x24_enlarged", "/service/bitmap_48x24.png", {160, 80}},
-    RasterCase{"bitmap_96x96_enlarged", "/service/bitmap_96x96.png", {160, 160}},
-    RasterCase{"bitmap_512x512_reduced", "/service/bitmap_512x512.png", {160, 160}}),
+INSTANTIATE_TEST_SUITE_P(
+    OwnResources, Raster,
+    testing::Values(
+        RasterCase{"w16_tenfold", "/service/drawing_16x16.svg", {160, 160}},
+        RasterCase{"w20_eightfold", "/service/drawing_20x20.svg", {160, 160}},
+        RasterCase{"w18_rounds_up_to_162", "/service/drawing_18x18.svg", {162, 162}},
+        RasterCase{"w22_rounds_up_to_176", "/service/drawing_22x22.svg", {176, 176}},
+        RasterCase{"w14_keeps_aspect", "/service/drawing_14x11.svg", {168, 132}},
+        RasterCase{"w120_doubles", "/service/drawing_120x16.svg", {240, 32}},
+        RasterCase{"w6_tall_fits_height", "/service/drawing_6x9.svg", {108, 162}},
+        RasterCase{"w10_height_does_not_count", "/service/drawing_10x100.svg", {16, 160}},
+        RasterCase{"w160_is_not_enlarged", "/service/drawing_160x160.svg", {160, 160}},
+        RasterCase{"w161_is_reduced", "/service/drawing_161x40.svg", {160, 39}},
+        RasterCase{"w200_is_reduced", "/service/drawing_200x100.svg", {160, 80}},
+        RasterCase{"w1000_is_reduced", "/service/drawing_1000x1000.svg", {160, 160}},
+        RasterCase{"w0_takes_the_square", "/service/drawing_0x0.svg", {160, 160}},
+        RasterCase{"upper_case_suffix_draws", "/service/drawing_14x11.SVG", {168, 132}},
+        RasterCase{"mixed_case_suffix_draws", "/service/drawing_14x11.Svg", {168, 132}},
+        // scaled() fits the already fitted 160x125 once more, keeping the aspect: 159x125.
+        RasterCase{"no_suffix_is_a_bitmap", "/service/drawing_14x11", {159, 125}},
+        RasterCase{"bitmap_48x24_enlarged", "/service/bitmap_48x24.png", {160, 80}},
+        RasterCase{"bitmap_96x96_enlarged", "/service/bitmap_96x96.png", {160, 160}},
+        RasterCase{"bitmap_512x512_reduced", "/service/bitmap_512x512.png", {160, 160}}),
     tarn::test::RowName());
 
 // The collection's drawings are drawn for the size in their names; its bitmaps are all square
 // (PNGs of 512x512 and 96x96, an icon file of up to 256x256, a 32x32 cursor).
-INSTANTIATE_TEST_SUITE_P(Collection, Raster, testing::Values(
-    RasterCase{"lock_16", "/misc/Lock_16x16.svg", {160, 160}},
-    RasterCase{"right_arrow_6x9", "/misc/RightArrow_6x9.svg", {108, 162}},
-    RasterCase{"drag_18", "/misc/Drag_18x18.svg", {162, 162}},
-    RasterCase{"move_poly_node_22", "/misc/MovePolyNode_22x22.svg", {176, 176}},
-    RasterCase{"signed_in_status_bar", "/misc/WispSignedInStatusBar_Win_120x16.svg", {240, 32}},
-    RasterCase{"signed_out_status_bar", "/misc/WispSignedOutStatusBar_Mac_120x16.svg", {240, 32}},
-    RasterCase{"tracker_angle_14x11", "/TrackerDialog/Angle.svg", {168, 132}},
-    RasterCase{"tracker_radius", "/TrackerDialog/Radius.svg", {160, 160}},
-    RasterCase{"bookmark_white_png", "/misc/bookmark-white.png", {160, 160}},
-    RasterCase{"bookmark_plus_png", "/misc/bookmark_plus.png", {160, 160}},
-    RasterCase{"clear_view_selections_png_enlarged", "/misc/clear-view-selections.png", {160, 160}},
-    RasterCase{"database_png", "/misc/database.png", {160, 160}},
-    RasterCase{"maximize_png", "/misc/maximize.png", {160, 160}},
-    RasterCase{"new_document_png", "/misc/new_document.png", {160, 160}},
-    RasterCase{"push_pin_png", "/misc/push-pin.png", {160, 160}},
-    RasterCase{"star_png_reduced", "/misc/star.png", {160, 160}},
-    RasterCase{"windows_icon_file_is_a_bitmap", "/misc/TARN.ICO", {160, 160}},
-    RasterCase{"cursor_file_is_a_bitmap", "/misc/CURS_ORB.CUR", {160, 160}},
-    RasterCase{"colon_in_front", ":/misc/Lock_16x16.svg", {160, 160}},
-    RasterCase{"double_slash", "/misc//Lock_16x16.svg", {160, 160}},
-    RasterCase{"dot_segment", "/misc/./Lock_16x16.svg", {160, 160}}),
+INSTANTIATE_TEST_SUITE_P(
+    Collection, Raster,
+    testing::Values(
+        RasterCase{"lock_16", "/misc/Lock_16x16.svg", {160, 160}},
+        RasterCase{"right_arrow_6x9", "/misc/RightArrow_6x9.svg", {108, 162}},
+        RasterCase{"drag_18", "/misc/Drag_18x18.svg", {162, 162}},
+        RasterCase{"move_poly_node_22", "/misc/MovePolyNode_22x22.svg", {176, 176}},
+        RasterCase{"signed_in_status_bar", "/misc/WispSignedInStatusBar_Win_120x16.svg", {240, 32}},
+        RasterCase{
+            "signed_out_status_bar", "/misc/WispSignedOutStatusBar_Mac_120x16.svg", {240, 32}},
+        RasterCase{"tracker_angle_14x11", "/TrackerDialog/Angle.svg", {168, 132}},
+        RasterCase{"tracker_radius", "/TrackerDialog/Radius.svg", {160, 160}},
+        RasterCase{"bookmark_white_png", "/misc/bookmark-white.png", {160, 160}},
+        RasterCase{"bookmark_plus_png", "/misc/bookmark_plus.png", {160, 160}},
+        RasterCase{
+            "clear_view_selections_png_enlarged", "/misc/clear-view-selections.png", {160, 160}},
+        RasterCase{"database_png", "/misc/database.png", {160, 160}},
+        RasterCase{"maximize_png", "/misc/maximize.png", {160, 160}},
+        RasterCase{"new_document_png", "/misc/new_document.png", {160, 160}},
+        RasterCase{"push_pin_png", "/misc/push-pin.png", {160, 160}},
+        RasterCase{"star_png_reduced", "/misc/star.png", {160, 160}},
+        RasterCase{"windows_icon_file_is_a_bitmap", "/misc/TARN.ICO", {160, 160}},
+        RasterCase{"cursor_file_is_a_bitmap", "/misc/CURS_ORB.CUR", {160, 160}},
+        RasterCase{"colon_in_front", ":/misc/Lock_16x16.svg", {160, 160}},
+        RasterCase{"double_slash", "/misc//Lock_16x16.svg", {160, 160}},
+        RasterCase{"dot_segment", "/misc/./Lock_16x16.svg", {160, 160}}),
     tarn::test::RowName());
 
 struct FailureCase {
@@ -143,29 +153,29 @@ TEST_P(Failure, GivesTheCriticalIconOfTheMomentAndLeavesNoTrace)
     EXPECT_TRUE(recorder.records().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, Failure, testing::Values(
-    FailureCase{"empty", ""},
-    FailureCase{"colon", ":"},
-    FailureCase{"two_colons", "::"},
-    FailureCase{"only_one_colon_is_dropped", "::/service/drawing_16x16.svg"},
-    FailureCase{"missing_file", "/service/missing.svg"},
-    FailureCase{"directory", "/service"},
-    FailureCase{"broken_drawing", "/service/broken.svg"},
-    FailureCase{"broken_bitmap", "/service/broken.png"},
-    FailureCase{"bitmap_under_a_drawing_suffix", "/service/bitmap_named.svg"},
-    FailureCase{"drawing_thinner_than_a_pixel", "/service/drawing_1x2000.svg"},
-    FailureCase{"bitmap_thinner_than_a_pixel", "/service/bitmap_2000x1.png"},
-    FailureCase{"nul_inside", "/service/drawing_16x16.svg\0.svg"sv},
-    FailureCase{"collection_directory", "/misc"},
-    FailureCase{"collection_name_with_two_colons", "::/misc/Lock_16x16.svg"},
-    FailureCase{"collection_name_in_other_case", "/misc/lock_16x16.svg"}),
+INSTANTIATE_TEST_SUITE_P(
+    Names, Failure,
+    testing::Values(FailureCase{"empty", ""}, FailureCase{"colon", ":"},
+                    FailureCase{"two_colons", "::"},
+                    FailureCase{"only_one_colon_is_dropped", "::/service/drawing_16x16.svg"},
+                    FailureCase{"missing_file", "/service/missing.svg"},
+                    FailureCase{"directory", "/service"},
+                    FailureCase{"broken_drawing", "/service/broken.svg"},
+                    FailureCase{"broken_bitmap", "/service/broken.png"},
+                    FailureCase{"bitmap_under_a_drawing_suffix", "/service/bitmap_named.svg"},
+                    FailureCase{"drawing_thinner_than_a_pixel", "/service/drawing_1x2000.svg"},
+                    FailureCase{"bitmap_thinner_than_a_pixel", "/service/bitmap_2000x1.png"},
+                    FailureCase{"nul_inside", "/service/drawing_16x16.svg\0.svg"sv},
+                    FailureCase{"collection_directory", "/misc"},
+                    FailureCase{"collection_name_with_two_colons", "::/misc/Lock_16x16.svg"},
+                    FailureCase{"collection_name_in_other_case", "/misc/lock_16x16.svg"}),
     tarn::test::RowName());
 
 TEST_F(IconServiceTest, OneLeadingColonReachesTheSameEntryEitherWayRound)
 {
     const std::string colonSquare = ":" + std::string(square);
-    const std::vector<std::vector<std::string_view>> orders = {
-        {square, colonSquare}, {colonSquare, square}};
+    const std::vector<std::vector<std::string_view>> orders = {{square, colonSquare},
+                                                               {colonSquare, square}};
     for (const auto& order : orders) {
         SCOPED_TRACE(std::string(order.front()));
         IconResources::resetInstance();
@@ -233,14 +243,16 @@ TEST_F(IconServiceTest, NameIsKeyedWithAllItsCharacters)
 
 TEST_F(IconServiceTest, NamesOrderByteByByte)
 {
-    const std::vector<std::string> added = {"/b", "/\xc3\xa4", "/B", "/a", "/~", "/A", "/a\x80", "/a~"};
+    const std::vector<std::string> added = {"/b", "/\xc3\xa4", "/B",     "/a",
+                                            "/~", "/A",        "/a\x80", "/a~"};
     std::set<Guid> ids;
     for (const auto& name : added) {
         ids.insert(peer().addToCache(name, filledIcon(Qt::red)));
     }
     EXPECT_EQ(ids.size(), added.size());
 
-    const std::vector<std::string> byteOrder = {"/A", "/B", "/a", "/a~", "/a\x80", "/b", "/~", "/\xc3\xa4"};
+    const std::vector<std::string> byteOrder = {"/A",     "/B", "/a", "/a~",
+                                                "/a\x80", "/b", "/~", "/\xc3\xa4"};
     std::vector<std::string> iconKeys;
     for (const auto& [name, icon] : peer().iconCache()) {
         iconKeys.push_back(name);
@@ -292,8 +304,8 @@ TEST_P(DuplicateAdd, KeepsTheFirstIconAndIdentifierAndMapsTheSecondIdentifierToo
         EXPECT_EQ(report.function, "tarn::platform::qt::IconResources::addToCache");
         EXPECT_EQ(report.message, "Image has already been added to cache.");
         EXPECT_EQ(report.file, sourceFile);
-        EXPECT_TRUE(tarn::test::isLineOfCheck(TARN_SOURCE_DIR, report.file, report.function,
-                                              report.line))
+        EXPECT_TRUE(
+            tarn::test::isLineOfCheck(TARN_SOURCE_DIR, report.file, report.function, report.line))
             << "line " << report.line;
     }
     EXPECT_FALSE(second.isNull());
@@ -332,8 +344,8 @@ TEST_P(OutOfSync, IconWithoutIdentifierIsServedWithTheZeroGuid)
         EXPECT_EQ(report.function, "tarn::platform::qt::IconResources::getFromCache");
         EXPECT_EQ(report.message, "Image name -> Guid map out of sync: Guid not found.");
         EXPECT_EQ(report.file, sourceFile);
-        EXPECT_TRUE(tarn::test::isLineOfCheck(TARN_SOURCE_DIR, report.file, report.function,
-                                              report.line))
+        EXPECT_TRUE(
+            tarn::test::isLineOfCheck(TARN_SOURCE_DIR, report.file, report.function, report.line))
             << "line " << report.line;
     }
     // The load never adds what the cache already holds, so the state stays as it is.
@@ -359,7 +371,8 @@ TEST_F(IconServiceTest, CachedDrawingHoldsThePaintedPixels)
 {
     const QIcon icon = service().getQIcon("/service/halves_16x16.svg");
     ASSERT_EQ(rasterSize(icon), QSize(160, 160));
-    const QImage raster = icon.pixmap(QSize(160, 160)).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage raster =
+        icon.pixmap(QSize(160, 160)).toImage().convertToFormat(QImage::Format_ARGB32);
     QImage expected(160, 160, QImage::Format_ARGB32);
     for (int y = 0; y < 160; ++y) {
         for (int x = 0; x < 160; ++x) {

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "AssertRecorder.h"
 #include "IconServiceTest.h"
 #include "RowName.h"
@@ -66,7 +70,9 @@ public:
     };
 
     RecordingEngine(std::vector<Request>& requests, QList<QSize> sizes, QPixmap answer)
-        : m_requests(requests), m_sizes(std::move(sizes)), m_answer(std::move(answer))
+        : m_requests(requests)
+        , m_sizes(std::move(sizes))
+        , m_answer(std::move(answer))
     {
     }
     void paint(QPainter*, const QRect&, QIcon::Mode, QIcon::State) override {}
@@ -108,7 +114,9 @@ struct AllocationBudget {
 class FakeImage : public ImageInterface {
 public:
     FakeImage(bool acceptsBitmap, bool acceptsPixels, AllocationBudget* budget = nullptr)
-        : m_acceptsBitmap(acceptsBitmap), m_acceptsPixels(acceptsPixels), m_budget(budget)
+        : m_acceptsBitmap(acceptsBitmap)
+        , m_acceptsPixels(acceptsPixels)
+        , m_budget(budget)
     {
     }
     bool boCreateBitmap(int width, int height) override
@@ -201,13 +209,14 @@ class Padding : public Export, public testing::WithParamInterface<PaddingCase> {
 TEST_P(Padding, IconSitsTopLeftOnATransparentCanvas)
 {
     const auto& row = GetParam();
-    const auto image = service().getTarnImage(halfOrange, row.request.width(), row.request.height(),
-                                              false);
+    const auto image =
+        service().getTarnImage(halfOrange, row.request.width(), row.request.height(), false);
     ASSERT_TRUE(image);
     ASSERT_EQ(image->iWidth(), row.request.width());
     ASSERT_EQ(image->iHeight(), row.request.height());
     const auto bytes = bytesOf(*image);
-    ASSERT_EQ(bytes.size(), static_cast<std::size_t>(row.request.width()) * row.request.height() * 4);
+    ASSERT_EQ(bytes.size(),
+              static_cast<std::size_t>(row.request.width()) * row.request.height() * 4);
 
     for (int y = 0; y < row.request.height(); ++y) {
         for (int x = 0; x < row.request.width(); ++x) {
@@ -221,13 +230,14 @@ TEST_P(Padding, IconSitsTopLeftOnATransparentCanvas)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Padding, testing::Values(
-    PaddingCase{"square_below_the_raster", {32, 32}, {32, 32}},
-    PaddingCase{"one_pixel", {1, 1}, {1, 1}},
-    PaddingCase{"the_raster_itself", {160, 160}, {160, 160}},
-    PaddingCase{"wide_leaves_the_right_half", {32, 16}, {16, 16}},
-    PaddingCase{"tall_leaves_the_bottom_half", {16, 32}, {16, 16}},
-    PaddingCase{"larger_than_the_raster_is_not_enlarged", {256, 256}, {160, 160}}),
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, Padding,
+    testing::Values(PaddingCase{"square_below_the_raster", {32, 32}, {32, 32}},
+                    PaddingCase{"one_pixel", {1, 1}, {1, 1}},
+                    PaddingCase{"the_raster_itself", {160, 160}, {160, 160}},
+                    PaddingCase{"wide_leaves_the_right_half", {32, 16}, {16, 16}},
+                    PaddingCase{"tall_leaves_the_bottom_half", {16, 32}, {16, 16}},
+                    PaddingCase{"larger_than_the_raster_is_not_enlarged", {256, 256}, {160, 160}}),
     tarn::test::RowName());
 
 TEST_F(Export, BytesAreUnpremultipliedArgbInMachineOrder)
@@ -298,23 +308,23 @@ TEST_P(Refusal, SizesOutsideTheBitmapRangeNeverReachTheIcon)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Refusal, testing::Values(
-    RefusalCase{"zero", 0, 0, false},
-    RefusalCase{"zero_width", 0, 32, false},
-    RefusalCase{"zero_height", 32, 0, false},
-    RefusalCase{"negative_width", -1, 32, false},
-    RefusalCase{"negative_height", 32, -1, false},
-    RefusalCase{"both_negative", -32, -32, false},
-    RefusalCase{"both_most_negative", INT_MIN, INT_MIN, false},
-    RefusalCase{"most_negative_and_most_positive", INT_MIN, INT_MAX, false},
-    RefusalCase{"square_one_past_the_limit", 23171, 23171, false},
-    RefusalCase{"square_just_within_the_limit", 23170, 23170, true},
-    RefusalCase{"pixels_one_past_the_limit", 536870912, 1, false},
-    RefusalCase{"pixels_at_the_limit", 536870911, 1, true},
-    RefusalCase{"column_at_the_limit", 1, 536870911, true},
-    RefusalCase{"int_max_by_two", INT_MAX, 2, false},
-    RefusalCase{"int_max_squared", INT_MAX, INT_MAX, false},
-    RefusalCase{"square_overflowing_int", 46341, 46341, false}),
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, Refusal,
+    testing::Values(RefusalCase{"zero", 0, 0, false}, RefusalCase{"zero_width", 0, 32, false},
+                    RefusalCase{"zero_height", 32, 0, false},
+                    RefusalCase{"negative_width", -1, 32, false},
+                    RefusalCase{"negative_height", 32, -1, false},
+                    RefusalCase{"both_negative", -32, -32, false},
+                    RefusalCase{"both_most_negative", INT_MIN, INT_MIN, false},
+                    RefusalCase{"most_negative_and_most_positive", INT_MIN, INT_MAX, false},
+                    RefusalCase{"square_one_past_the_limit", 23171, 23171, false},
+                    RefusalCase{"square_just_within_the_limit", 23170, 23170, true},
+                    RefusalCase{"pixels_one_past_the_limit", 536870912, 1, false},
+                    RefusalCase{"pixels_at_the_limit", 536870911, 1, true},
+                    RefusalCase{"column_at_the_limit", 1, 536870911, true},
+                    RefusalCase{"int_max_by_two", INT_MAX, 2, false},
+                    RefusalCase{"int_max_squared", INT_MAX, INT_MAX, false},
+                    RefusalCase{"square_overflowing_int", 46341, 46341, false}),
     tarn::test::RowName());
 
 TEST_F(Export, RequestThinnerThanTheIconsProportionsGivesNothing)
@@ -370,16 +380,19 @@ TEST_F(Export, WithoutTheCacheNothingIsReadOrWritten)
 TEST_F(Export, CacheKeysTheNameAsGivenAndTheSize)
 {
     const std::string colonName = ":" + std::string(halfOrange);
-    const std::vector<std::tuple<std::string_view, int, int>> requested = {
-        {halfOrange, 32, 32}, {colonName, 32, 32}, {halfOrange, 32, 16},
-        {halfOrange, 16, 32}, {halfOrange, 32, 32}};
+    const std::vector<std::tuple<std::string_view, int, int>> requested = {{halfOrange, 32, 32},
+                                                                           {colonName, 32, 32},
+                                                                           {halfOrange, 32, 16},
+                                                                           {halfOrange, 16, 32},
+                                                                           {halfOrange, 32, 32}};
     for (const auto& [name, width, height] : requested) {
         ASSERT_TRUE(service().getTarnImage(name, width, height, true));
     }
     using Key = tarn::platform::qt::IconResourcesTestPeer::ImageKey;
     const std::string name(halfOrange);
-    EXPECT_EQ(peer().imageCacheKeys(), (std::vector<Key>{
-        {name, 16, 32}, {name, 32, 16}, {name, 32, 32}, {colonName, 32, 32}}));
+    EXPECT_EQ(
+        peer().imageCacheKeys(),
+        (std::vector<Key>{{name, 16, 32}, {name, 32, 16}, {name, 32, 32}, {colonName, 32, 32}}));
     EXPECT_EQ(peer().iconCacheSize(), 1u);
 }
 
@@ -422,12 +435,12 @@ TEST_P(FromId, FindsTheNameOnlyForAnIdentifierOfThisService)
     EXPECT_NE(peer().cachedImage(circle, 28, 22), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ids, FromId, testing::Values(
-    IdCase{"issued", IdCase::Kind::issued},
-    IdCase{"never_issued", IdCase::Kind::unknown},
-    IdCase{"zero", IdCase::Kind::zero},
-    IdCase{"from_before_reset", IdCase::Kind::beforeReset}),
-    tarn::test::RowName());
+INSTANTIATE_TEST_SUITE_P(Ids, FromId,
+                         testing::Values(IdCase{"issued", IdCase::Kind::issued},
+                                         IdCase{"never_issued", IdCase::Kind::unknown},
+                                         IdCase{"zero", IdCase::Kind::zero},
+                                         IdCase{"from_before_reset", IdCase::Kind::beforeReset}),
+                         tarn::test::RowName());
 
 TEST_F(Export, ImageWithoutImplementationIsEmptyWithOneReport)
 {
@@ -471,7 +484,8 @@ TEST_P(AllocationFailure, GivesAnEmptyExport)
 {
     const auto& row = GetParam();
     AllocationBudget budget{row.allocations, row.throws};
-    const FactoryScope factory([&budget] { return std::make_unique<FakeImage>(true, true, &budget); });
+    const FactoryScope factory(
+        [&budget] { return std::make_unique<FakeImage>(true, true, &budget); });
 
     const auto first = service().getTarnImage(halfOrange, 32, 16, true);
     EXPECT_EQ(first != nullptr, row.cached == 1);
@@ -485,19 +499,21 @@ TEST_P(AllocationFailure, GivesAnEmptyExport)
     EXPECT_EQ(peer().imageCacheSize(), row.cached);
 }
 
-INSTANTIATE_TEST_SUITE_P(Allocations, AllocationFailure, testing::Values(
-    AllocationCase{"bitmap_refused", 0, false, 0},
-    AllocationCase{"bitmap_throws", 0, true, 0},
-    AllocationCase{"copy_for_the_caller_refused", 1, false, 0},
-    AllocationCase{"copy_for_the_caller_throws", 1, true, 0},
-    AllocationCase{"copy_at_the_cache_hit_refused", 2, false, 1},
-    AllocationCase{"copy_at_the_cache_hit_throws", 2, true, 1}),
+INSTANTIATE_TEST_SUITE_P(
+    Allocations, AllocationFailure,
+    testing::Values(AllocationCase{"bitmap_refused", 0, false, 0},
+                    AllocationCase{"bitmap_throws", 0, true, 0},
+                    AllocationCase{"copy_for_the_caller_refused", 1, false, 0},
+                    AllocationCase{"copy_for_the_caller_throws", 1, true, 0},
+                    AllocationCase{"copy_at_the_cache_hit_refused", 2, false, 1},
+                    AllocationCase{"copy_at_the_cache_hit_throws", 2, true, 1}),
     tarn::test::RowName());
 
 TEST_F(Export, ImageWithoutImplementationIsNeverCached)
 {
     const AssertRecorder recorder;
-    EXPECT_EQ(peer().addToImageCache(halfOrange, std::make_unique<Image>(std::unique_ptr<ImageInterface>())),
+    EXPECT_EQ(peer().addToImageCache(halfOrange,
+                                     std::make_unique<Image>(std::unique_ptr<ImageInterface>())),
               nullptr);
     EXPECT_EQ(peer().imageCacheSize(), 0u);
 }
@@ -535,16 +551,18 @@ TEST_P(Ratio, IsTheRasterWidthOverItsHeight)
     EXPECT_DOUBLE_EQ(service().getAspectRatio(row.iconName), row.ratio);
 }
 
-INSTANTIATE_TEST_SUITE_P(Icons, Ratio, testing::Values(
-    RatioCase{"square", halfOrange, 1.0},
-    RatioCase{"status_bar_drawing", "/service/drawing_120x16.svg", 7.5},
-    RatioCase{"tall_drawing", "/service/drawing_6x9.svg", 108.0 / 162.0},
-    RatioCase{"reduced_drawing", "/service/drawing_200x100.svg", 2.0},
-    RatioCase{"bitmap", "/service/bitmap_48x24.png", 2.0},
-    RatioCase{"collection_square", "/misc/Lock_16x16.svg", 1.0},
-    RatioCase{"collection_status_bar", "/misc/WispSignedInStatusBar_Win_120x16.svg", 7.5},
-    RatioCase{"collection_tracker_angle", "/TrackerDialog/Angle.svg", 168.0 / 132.0},
-    RatioCase{"collection_png", "/misc/star.png", 1.0}),
+INSTANTIATE_TEST_SUITE_P(
+    Icons, Ratio,
+    testing::Values(
+        RatioCase{"square", halfOrange, 1.0},
+        RatioCase{"status_bar_drawing", "/service/drawing_120x16.svg", 7.5},
+        RatioCase{"tall_drawing", "/service/drawing_6x9.svg", 108.0 / 162.0},
+        RatioCase{"reduced_drawing", "/service/drawing_200x100.svg", 2.0},
+        RatioCase{"bitmap", "/service/bitmap_48x24.png", 2.0},
+        RatioCase{"collection_square", "/misc/Lock_16x16.svg", 1.0},
+        RatioCase{"collection_status_bar", "/misc/WispSignedInStatusBar_Win_120x16.svg", 7.5},
+        RatioCase{"collection_tracker_angle", "/TrackerDialog/Angle.svg", 168.0 / 132.0},
+        RatioCase{"collection_png", "/misc/star.png", 1.0}),
     tarn::test::RowName());
 
 TEST_F(Export, RatioOfAMissingNameIsThatOfTheCriticalIconsFirstSize)
@@ -570,13 +588,14 @@ TEST_P(RatioOfSizes, CountsTheFirstSizeOnly)
     EXPECT_DOUBLE_EQ(service().getAspectRatio(recordedName), row.ratio);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, RatioOfSizes, testing::Values(
-    SizesCase{"no_sizes", {}, 1.0},
-    SizesCase{"first_of_two", {{20, 10}, {10, 20}}, 2.0},
-    SizesCase{"zero_width", {{0, 10}}, 0.0},
-    SizesCase{"zero_height", {{10, 0}}, 1.0},
-    SizesCase{"negative_height", {{10, -5}}, 1.0},
-    SizesCase{"zero_height_first_of_two", {{10, 0}, {10, 10}}, 1.0}),
-    tarn::test::RowName());
+INSTANTIATE_TEST_SUITE_P(Sizes, RatioOfSizes,
+                         testing::Values(SizesCase{"no_sizes", {}, 1.0},
+                                         SizesCase{"first_of_two", {{20, 10}, {10, 20}}, 2.0},
+                                         SizesCase{"zero_width", {{0, 10}}, 0.0},
+                                         SizesCase{"zero_height", {{10, 0}}, 1.0},
+                                         SizesCase{"negative_height", {{10, -5}}, 1.0},
+                                         SizesCase{
+                                             "zero_height_first_of_two", {{10, 0}, {10, 10}}, 1.0}),
+                         tarn::test::RowName());
 
 } // namespace

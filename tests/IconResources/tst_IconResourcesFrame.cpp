@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "IconServiceTest.h"
 #include "RowName.h"
 
@@ -53,21 +57,23 @@ TEST_P(ExistsIcon, AsksTheResourceSystemForColonAndName)
     EXPECT_EQ(peer.nameToIdSize(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, ExistsIcon, testing::Values(
-    ExistsCase{"file", "/tarn-test/frame.svg", true},
-    ExistsCase{"directory", "/tarn-test", true},
-    ExistsCase{"colon_is_not_dropped", ":/tarn-test/frame.svg", false},
-    ExistsCase{"missing", "/tarn-test/missing.svg", false},
-    ExistsCase{"case_matters", "/tarn-test/FRAME.svg", false},
-    ExistsCase{"empty_is_the_root", "", true}),
-    tarn::test::RowName());
+INSTANTIATE_TEST_SUITE_P(Names, ExistsIcon,
+                         testing::Values(ExistsCase{"file", "/tarn-test/frame.svg", true},
+                                         ExistsCase{"directory", "/tarn-test", true},
+                                         ExistsCase{"colon_is_not_dropped", ":/tarn-test/frame.svg",
+                                                    false},
+                                         ExistsCase{"missing", "/tarn-test/missing.svg", false},
+                                         ExistsCase{"case_matters", "/tarn-test/FRAME.svg", false},
+                                         ExistsCase{"empty_is_the_root", "", true}),
+                         tarn::test::RowName());
 
 TEST_F(IconResourcesFrame, ExistsIconNeverLooksOnDisk)
 {
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QByteArray onDisk = folder.path().toUtf8();
-    EXPECT_FALSE(IconResources::instance().existsIcon(std::string_view(onDisk.constData(), static_cast<std::size_t>(onDisk.size()))));
+    EXPECT_FALSE(IconResources::instance().existsIcon(
+        std::string_view(onDisk.constData(), static_cast<std::size_t>(onDisk.size()))));
 }
 
 TEST_F(IconResourcesFrame, BlankIconIsTransparentAndSharesOnePixmapPerService)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Built once for each kind of host application (TARN_TEST_APPLICATION), under a suite named
 // after it (TARN_TEST_SUITE).
 
@@ -72,7 +76,10 @@ const testing::Environment* const environment =
 // rather than letting Qt abort the process.
 class CountingEngine : public QIconEngine {
 public:
-    explicit CountingEngine(int& requests) : m_requests(requests) {}
+    explicit CountingEngine(int& requests)
+        : m_requests(requests)
+    {
+    }
     void paint(QPainter*, const QRect&, QIcon::Mode, QIcon::State) override {}
     QIconEngine* clone() const override { return new CountingEngine(*this); }
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "AssertRecorder.h"
 #include "CheckSite.h"
 #include "RowName.h"
@@ -23,7 +27,8 @@ public:
     MOCK_METHOD(int, iWidth, (), (const, override));
     MOCK_METHOD(int, iHeight, (), (const, override));
     MOCK_METHOD(bool, boPixelRawDataSet, (std::vector<std::uint8_t>&), (override));
-    MOCK_METHOD(std::unique_ptr<ImageInterface>, pCopy, (int, int, int, int, bool), (const, override));
+    MOCK_METHOD(std::unique_ptr<ImageInterface>, pCopy, (int, int, int, int, bool),
+                (const, override));
     MOCK_METHOD(bool, boPixelRawDataGet, (std::vector<std::uint8_t>&), (const, override));
 };
 
@@ -70,8 +75,8 @@ TEST_P(ImageWithoutInterface, GivesNeutralValuesAndReportsOnlyWhileEnabled)
         EXPECT_EQ(record.kind, 0);
         EXPECT_EQ(record.message, "Image interface doesn't exist.");
         EXPECT_EQ(record.file, "Source/Resource/Image/Image.h");
-        EXPECT_TRUE(tarn::test::isLineOfCheck(TARN_SOURCE_DIR, record.file, record.function,
-                                              record.line))
+        EXPECT_TRUE(
+            tarn::test::isLineOfCheck(TARN_SOURCE_DIR, record.file, record.function, record.line))
             << record.function << " at line " << record.line;
     }
 }
@@ -101,8 +106,9 @@ TEST(ImageWrapper, CloneAsksForTheWholeBitmapAfterReadingHeightThenWidth)
     testing::InSequence order;
     EXPECT_CALL(*mock, iHeight()).WillOnce(Return(16));
     EXPECT_CALL(*mock, iWidth()).WillOnce(Return(32));
-    EXPECT_CALL(*mock, pCopy(0, 0, 32, 16, false))
-        .WillOnce([](int, int, int, int, bool) { return std::make_unique<MockInterface>(); });
+    EXPECT_CALL(*mock, pCopy(0, 0, 32, 16, false)).WillOnce([](int, int, int, int, bool) {
+        return std::make_unique<MockInterface>();
+    });
     Image image(std::move(mock));
 
     const auto clone = image.pClone();
@@ -126,7 +132,8 @@ TEST(ImageWrapper, CloneWithoutCopyIsAnImageWithoutInterface)
 
 TEST(ImageFactory, DecidesWhatTheDefaultConstructorMakes)
 {
-    auto previous = Image::setDefaultInterfaceFactory([] { return std::unique_ptr<ImageInterface>{}; });
+    auto previous =
+        Image::setDefaultInterfaceFactory([] { return std::unique_ptr<ImageInterface>{}; });
     EXPECT_EQ(Image().implementation(), nullptr);
     Image::setDefaultInterfaceFactory({});
     EXPECT_NE(Image().implementation(), nullptr);
@@ -151,13 +158,13 @@ TEST_P(PixelBufferCreate, AcceptsOnlySizesThatFit)
     EXPECT_EQ(image.iHeight(), row.accepted ? row.height : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, PixelBufferCreate, testing::Values(
-    BitmapSize{"one_pixel", 1, 1, true},
-    BitmapSize{"wide", 300, 2, true},
-    BitmapSize{"zero_width", 0, 4, false},
-    BitmapSize{"negative_height", 4, -1, false},
-    BitmapSize{"over_int32_bytes", 65536, 8192, false},
-    BitmapSize{"int_max_square", 2147483647, 2147483647, false}),
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, PixelBufferCreate,
+    testing::Values(BitmapSize{"one_pixel", 1, 1, true}, BitmapSize{"wide", 300, 2, true},
+                    BitmapSize{"zero_width", 0, 4, false},
+                    BitmapSize{"negative_height", 4, -1, false},
+                    BitmapSize{"over_int32_bytes", 65536, 8192, false},
+                    BitmapSize{"int_max_square", 2147483647, 2147483647, false}),
     tarn::test::RowName());
 
 TEST(PixelBuffer, NewBitmapIsTransparentAndTakesOnlyExactByteCounts)
@@ -212,7 +219,8 @@ TEST_P(PixelBufferCopy, CopiesRegionsInsideTheBitmapOnly)
     auto pixels = ramp(48);
     ASSERT_TRUE(image.boPixelRawDataSet(pixels));
 
-    const auto copy = image.implementation()->pCopy(row.left, row.top, row.width, row.height, false);
+    const auto copy =
+        image.implementation()->pCopy(row.left, row.top, row.width, row.height, false);
     ASSERT_EQ(copy != nullptr, row.inside);
     if (!row.inside) {
         return;
@@ -228,13 +236,13 @@ TEST_P(PixelBufferCopy, CopiesRegionsInsideTheBitmapOnly)
     EXPECT_EQ(actual, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Regions, PixelBufferCopy, testing::Values(
-    Region{"whole", 0, 0, 4, 3, true},
-    Region{"inner", 1, 1, 2, 2, true},
-    Region{"last_column", 3, 0, 1, 3, true},
-    Region{"past_right", 1, 0, 4, 1, false},
-    Region{"past_bottom", 0, 2, 1, 2, false},
-    Region{"negative_left", -1, 0, 1, 1, false},
-    Region{"empty", 0, 0, 0, 1, false},
-    Region{"overflowing_right", 2147483647, 0, 2, 1, false}),
-    tarn::test::RowName());
+INSTANTIATE_TEST_SUITE_P(Regions, PixelBufferCopy,
+                         testing::Values(Region{"whole", 0, 0, 4, 3, true},
+                                         Region{"inner", 1, 1, 2, 2, true},
+                                         Region{"last_column", 3, 0, 1, 3, true},
+                                         Region{"past_right", 1, 0, 4, 1, false},
+                                         Region{"past_bottom", 0, 2, 1, 2, false},
+                                         Region{"negative_left", -1, 0, 1, 1, false},
+                                         Region{"empty", 0, 0, 0, 1, false},
+                                         Region{"overflowing_right", 2147483647, 0, 2, 1, false}),
+                         tarn::test::RowName());

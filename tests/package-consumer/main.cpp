@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The host that tools/check-package.sh builds against an installed package, shared and static,
 // with exactly the CMake lines of the README's "Using it": those lines and the installed
 // headers must be all that a host needs. Each check is a promise the README makes.
@@ -50,8 +54,8 @@ int main(int argc, char** argv)
 
     const bool ok = icons.existsIcon(name) && !id.isNull() && image && image->iWidth() == 32
                     && image->iHeight() == 16 && !icons.getCriticalQIcon().isNull()
-                    && tarn::assert::Assert::isEnabled() && jsonError
-                    && IconNameMapper::get().nameMap().empty();
+                    && tarn::assert::Assert::isEnabled()
+                    && jsonError&& IconNameMapper::get().nameMap().empty();
     std::printf("package consumer: %s\n", ok ? "ok" : "FAILED");
     return ok ? 0 : 1;
 }

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 
 #include "Base/Assert/ScopedHandler.h"
@@ -20,10 +24,13 @@ struct RecordedAssert {
 class AssertRecorder {
 public:
     explicit AssertRecorder(bool enabled = true)
-        : m_scope([this](const assert::AssertInfo& info) {
-            m_records.push_back({info.kind, std::string(info.message), std::string(info.function),
-                                 std::string(info.file), info.line});
-        }, enabled)
+        : m_scope(
+            [this](const assert::AssertInfo& info) {
+                m_records.push_back({info.kind, std::string(info.message),
+                                     std::string(info.function), std::string(info.file),
+                                     info.line});
+            },
+            enabled)
     {
     }
 

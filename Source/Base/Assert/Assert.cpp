@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "Base/Assert/Assert.h"
 
 #include <atomic>
@@ -12,10 +16,9 @@ std::atomic<bool> enabled{true};
 
 void printToStderr(const AssertInfo& info)
 {
-    std::fprintf(stderr, "%.*s:%d: %.*s: %.*s\n",
-                 static_cast<int>(info.file.size()), info.file.data(), info.line,
-                 static_cast<int>(info.function.size()), info.function.data(),
-                 static_cast<int>(info.message.size()), info.message.data());
+    std::fprintf(stderr, "%.*s:%d: %.*s: %.*s\n", static_cast<int>(info.file.size()),
+                 info.file.data(), info.line, static_cast<int>(info.function.size()),
+                 info.function.data(), static_cast<int>(info.message.size()), info.message.data());
 }
 
 struct HandlerSlot {

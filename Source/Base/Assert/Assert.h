@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 
 #include "Base/Assert/AssertExport.h"
@@ -40,11 +44,11 @@ public:
 // Reports a broken expectation at this place in the source when `broken` holds. `broken` is
 // evaluated only while checks are enabled, so a check that costs work costs nothing when they
 // are off.
-#define TARN_REPORT_IF(broken, function, message)                                               \
-    do {                                                                                        \
-        if (::tarn::assert::Assert::isEnabled() && (broken)) {                                  \
-            ::tarn::assert::Assert::addAssert({0, (message), (function), __FILE__, __LINE__});  \
-        }                                                                                       \
+#define TARN_REPORT_IF(broken, function, message)                                                  \
+    do {                                                                                           \
+        if (::tarn::assert::Assert::isEnabled() && (broken)) {                                     \
+            ::tarn::assert::Assert::addAssert({0, (message), (function), __FILE__, __LINE__});     \
+        }                                                                                          \
     } while (false)
 
 // Reports a broken expectation found by other means (a caught error); the message is built only

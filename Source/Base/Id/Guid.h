@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 
 #include "Base/Id/IdExport.h"
@@ -15,7 +19,10 @@ public:
     using Bytes = std::array<std::uint8_t, 16>;
 
     constexpr Guid() = default;
-    constexpr explicit Guid(const Bytes& bytes) : m_bytes(bytes) {}
+    constexpr explicit Guid(const Bytes& bytes)
+        : m_bytes(bytes)
+    {
+    }
 
     constexpr const Bytes& bytes() const { return m_bytes; }
     constexpr bool isNull() const { return m_bytes == Bytes{}; }
@@ -42,8 +49,8 @@ private:
         return {static_cast<std::uint32_t>(le16(0)) | static_cast<std::uint32_t>(le16(2)) << 16,
                 le16(4),
                 le16(6),
-                {m_bytes[8], m_bytes[9], m_bytes[10], m_bytes[11],
-                 m_bytes[12], m_bytes[13], m_bytes[14], m_bytes[15]}};
+                {m_bytes[8], m_bytes[9], m_bytes[10], m_bytes[11], m_bytes[12], m_bytes[13],
+                 m_bytes[14], m_bytes[15]}};
     }
 
     Bytes m_bytes{};

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "Resource/Image/Image.h"
 
 #include "Resource/Image/PixelBuffer.h"
@@ -34,7 +38,10 @@ std::unique_ptr<ImageInterface> makeDefaultInterface()
 
 ImageInterface::~ImageInterface() = default;
 
-Image::Image() : m_implementation(makeDefaultInterface()) {}
+Image::Image()
+    : m_implementation(makeDefaultInterface())
+{
+}
 
 Image::Image(std::unique_ptr<ImageInterface>&& implementation)
     : m_implementation(std::move(implementation))

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "Resource/Image/PixelBuffer.h"
 
 #include <cstdint>
@@ -9,7 +13,7 @@ namespace tarn {
 
 void PixelBuffer::AlignedDelete::operator()(std::uint8_t* block) const
 {
-    ::operator delete(block, std::align_val_t{alignment});
+    ::operator delete (block, std::align_val_t{alignment});
 }
 
 std::size_t PixelBuffer::byteCount() const
@@ -22,9 +26,10 @@ bool PixelBuffer::boCreateBitmap(int width, int height)
     if (width < 1 || height < 1 || width > std::numeric_limits<std::int32_t>::max() / 4 / height) {
         return false;
     }
-    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    const std::size_t bytes =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     auto* block = static_cast<std::uint8_t*>(
-        ::operator new(bytes, std::align_val_t{alignment}, std::nothrow));
+        ::operator new (bytes, std::align_val_t{alignment}, std::nothrow));
     if (!block) {
         return false;
     }

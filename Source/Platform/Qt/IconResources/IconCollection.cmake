@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+#
+# SPDX-License-Identifier: BSD-3-Clause
+
 # tarn_add_icon_collection(<target>)
 #
 # Compiles every file that IconCatalogue.txt lists into <target> as one Qt resource

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "Platform/Qt/IconResources/IconResources.h"
 
 #include "Base/Assert/Assert.h"
@@ -51,7 +55,8 @@ int drawingSide(int defaultWidth)
     if (defaultWidth < 1) {
         return IconResources::iconSize;
     }
-    const float factor = static_cast<float>(IconResources::iconSize) / static_cast<float>(defaultWidth);
+    const float factor =
+        static_cast<float>(IconResources::iconSize) / static_cast<float>(defaultWidth);
     if (factor > 1.0f) {
         return defaultWidth * static_cast<int>(ceilf(factor));
     }
@@ -324,7 +329,8 @@ double IconResources::getAspectRatio(std::string_view name)
     return static_cast<double>(sizes.front().width()) / static_cast<double>(sizes.front().height());
 }
 
-std::unique_ptr<Image> IconResources::getFromImageCache(std::string_view name, int width, int height)
+std::unique_ptr<Image> IconResources::getFromImageCache(std::string_view name, int width,
+                                                        int height)
 {
     const auto entry = imageCache.find(ImageCacheKeyView{name, width, height});
     if (entry == imageCache.end()) {

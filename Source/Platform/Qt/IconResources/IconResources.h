@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 TarnIconResources contributors
+//
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 
 #include "Base/Id/Guid.h"
@@ -68,7 +72,8 @@ public:
     // sizes below 1 or above INT32_MAX bytes, and when memory runs out (no bad_alloc escapes).
     // With useCache the image is kept and the caller gets a copy. Peaks at about twice the
     // result's pixel bytes.
-    std::unique_ptr<Image> getTarnImage(std::string_view name, int width, int height, bool useCache);
+    std::unique_ptr<Image> getTarnImage(std::string_view name, int width, int height,
+                                        bool useCache);
     // As getTarnImage for the name that `id` stands for; empty for an identifier never issued.
     std::unique_ptr<Image> getTarnImageFromId(const Guid& id, int width, int height, bool useCache);
 
