@@ -20,6 +20,7 @@ catalogue, so two runs give the same bytes.
 """
 
 import argparse
+import functools
 import math
 import re
 import struct
@@ -29,7 +30,7 @@ import zlib
 from dataclasses import dataclass
 from pathlib import Path
 
-from icon_artwork import (BADGE_KEYWORDS, BADGES, BITMAPS, CANVAS_EXCEPTIONS, CURSOR_HOT_SPOT,
+from icon_artwork import (BADGE_KEYWORDS, BADGES, BITMAPS, CANVAS_EXCEPTIONS, COMPOUND_PARTS, CURSOR_HOT_SPOT,
                           DISCIPLINE_KEYWORDS, FILLER_WORDS, GLYPHS, LABEL_COLOURS, MOTIF_KEYWORDS, MOTIFS,
                           NAMED_COLOURS, OVERRIDES, PALETTES, PX_UNIT, ROLE_COLOURS, UNSIZED_CANVASES,
                           VIEWBOX_ONLY, VIEWBOX_ORIGINS, WIDE_LABELS, XML_DECLARATION_DIRECTORIES)
@@ -378,7 +379,7 @@ def keyword_hits(keywords, words, taken=()):
     """The positions of the words that one keyword entry matches, or None.
 
     A keyword matches a word exactly; long words written without inner capitals
-    (WATERCOOLINGCOIL, heatingcooling) also match the keywords they contain, unless
+    (WATERCOOLINGCOIL, heatingcooling) also match the keywords they are made of, unless
     the keyword starts with = (a line inside VERTICALINLINE is no line)."""
     for keyword in keywords.split('|'):
         exact = keyword.startswith('=')
@@ -397,7 +398,29 @@ def is_compound(word):
 
 
 def _within(word, keyword):
-    return is_compound(word) and len(keyword) >= 4 and keyword in word
+    """Whether the keyword is one of the words a compound is made of: the letters before and
+    after it must spell known words too, so that no move is read into movement nor a light
+    into highlight."""
+    if not (is_compound(word) and len(keyword) >= 4):
+        return False
+    start = word.find(keyword)
+    while start >= 0:
+        if _spelt(word[:start]) and _spelt(word[start + len(keyword):]):
+            return True
+        start = word.find(keyword, start + 1)
+    return False
+
+
+VOCABULARY = FILLER_WORDS | COMPOUND_PARTS | {
+    part for table in (MOTIF_KEYWORDS, BADGE_KEYWORDS, DISCIPLINE_KEYWORDS) for _, keywords in table
+    for keyword in keywords.split('|') for part in keyword.lstrip('=').split(' ')}
+
+
+@functools.lru_cache(maxsize=None)
+def _spelt(letters):
+    """Whether the letters are a run of known words."""
+    return not letters or any(letters[:end] in VOCABULARY and _spelt(letters[end:])
+                              for end in range(1, len(letters) + 1))
 
 
 def first_match(table, words, taken=()):

@@ -250,6 +250,10 @@ DISCIPLINE_KEYWORDS = [
 FILLER_WORDS = {'a', 'an', 'and', 'as', 'at', 'by', 'for', 'from', 'in', 'into', 'of', 'on', 'one',
                 'the', 'this', 'to', 'with', 's', 't', 'type', 'enum', 'er'}
 
+# Words that no rule looks for but that compound names are made of, as in CLASSICCOOLINGCOIL.
+COMPOUND_PARTS = {'classic', 'segment', 'contact', 'double', 'dx', 'free', 'standing', 'movement', 'defined',
+                  'wash', 'hand'}
+
 WIDE_LABELS = {
     'WispSignedInStatusBar_Win': 'SIGNED IN',
     'WispSignedOutStatusBar_Mac': 'SIGNED OUT',
@@ -1006,7 +1010,7 @@ MOTIF_KEYWORDS = [
     ('continue', 'continue'),
     ('crosshair', 'centre|center|target'),
     ('selectall', 'select all'),
-    ('pointer', 'select|selection|selecting|cursor'),
+    ('pointer', 'select|selector|selection|selecting|cursor'),
     ('right', 'arrow|arrows'),
     ('help', 'help|questionmark|question'),
     ('folder', 'folder|folders'),
@@ -1038,7 +1042,7 @@ BADGE_KEYWORDS = [
     ('down', '=down|below|downwards|bottom'),
     ('left', '=left|previous'),
     ('right', '=right|next|forward'),
-    ('move', 'move|moving|pan|drag'),
+    ('move', 'move|moving|movement|pan|drag'),
     ('copy', 'copy|duplicate|paste|copied'),
     ('rotate', 'rotate|refresh|repaint|update|rematch|repeat|renumber|restore|reset|normalize'),
     ('print', 'print'),
@@ -1050,9 +1054,9 @@ BADGE_KEYWORDS = [
     ('bolt', 'electric|electrical|electro|power|fast'),
     ('warning', 'warning|alarm|errors|error|critical'),
     ('clock', 'time|history|revisions'),
-    ('auto', 'auto|automatic|automatically'),
+    ('auto', 'auto|automatic|automatically|automation'),
     ('user', '=user|userdefined|personal'),
-    ('pointer', 'select|hover|mouse|=mark'),
+    ('pointer', 'select|selector|selecting|selection|hover|mouse|=mark'),
     ('wand', 'wizard|wizzard|generate'),
     ('filter', 'filter|filters'),
     ('list', 'list'),
