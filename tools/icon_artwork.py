@@ -127,6 +127,18 @@ OVERRIDES = {
     '/mappedFromDrc/View_Connections_from_above_20x20.svg': dict(motif='network'),
     '/mappedFromDrc/View_connections_from_below_20x20.svg': dict(motif='network'),
     '/mappedFromDrc/RenderStipple_20x20.svg': dict(motif='stipple'),
+    '/mappedFromDrc/RenderShaded_20x20.svg': dict(motif='shadedcube'),
+    '/mappedFromDrc/RenderCartoon_20x20.svg': dict(motif='cartooncube'),
+    '/mappedFromDrc/RenderShadedCartoon_20x20.svg': dict(motif='shadedcartooncube'),
+    '/mappedFromDrc/RenderMosaic_20x20.svg': dict(motif='mosaiccube'),
+    '/mappedFromDrc/RenderHandDrawn_20x20.svg': dict(motif='sketchcube'),
+    '/mappedFromDrc/RenderRoughPencil_20x20.svg': dict(badge='edit'),
+    '/mappedFromDrc/RenderOilPainting_20x20.svg': dict(badge='brush'),
+    '/mappedFromDrc/RenderHiddenLines_20x20.svg': dict(motif='hiddenlinecube'),
+    '/mappedFromDrc/RenderHiddenLinesAndShadows_20x20.svg': dict(motif='hiddenshadowcube'),
+    '/mappedFromDrc/LoadObjectDomesticWater_20x20.svg': dict(motif='load', badge='drop'),
+    '/mappedFromDrc/LoadObjectHeatingCooling_20x20.svg': dict(badge='load'),
+    '/IFC/IfcCoilTypeEnum.ELECTRICHEATINGCOIL_20x20.svg': dict(badge='bolt'),
     '/mappedFromDrc/ViewTree_20x20.svg': dict(motif='tree', badge='eye'),
     '/Search/OpenCustomSearchFilter_20x20.svg': dict(motif='filter', badge='edit'),
     '/Search/OpenSavedSearchFilters_20x20.svg': dict(motif='filter', badge='save'),
@@ -305,6 +317,9 @@ GLYPHS = {
 _PAGE = ['P/w 4,1 12,1 16,5 16,18 4,18', 'L 12,1 12,5 16,5']
 _MAGNIFIER = ['C/w 11,8 5', 'L3 7,12 3,16']
 _CUBE = ['P/t 2,5 10,9 10,18 2,14', 'P/i 10,9 18,5 18,14 10,18', 'P/w 2,5 10,1 18,5 10,9']
+_SHADED_CUBE = ['P/i 2,5 10,9 10,18 2,14', 'P.i/k 10,9 18,5 18,14 10,18', 'P/w 2,5 10,1 18,5 10,9']
+_CUBE_OUTLINE = 'P2.k 2,5 10,1 18,5 18,14 10,18 2,14'
+_SHADOW = ['P.s/s 18,14 10,18 13,19 19,16']
 _SMALL_CUBE = ['P/t 5,7.5 10,10 10,15.5 5,13', 'P/i 10,10 15,7.5 15,13 10,15.5', 'P/w 5,7.5 10,5 15,7.5 10,10']
 _FOLDER = ['P.k/y 1,4 6,4 8,6 18,6 18,16 1,16', 'L.k 1,8 18,8']
 _ARROW_UP = ['P/i 9,2 10,2 17,9 12,9 12,17 7,17 7,9 2,9']
@@ -382,6 +397,17 @@ MOTIFS = {
     'components': (None, ['R/t 2,2 8,8', 'R/i 11,2 17,8', 'R/i 2,11 8,17', 'R/t 11,11 17,17']),
     'package': (None, ['R/t 2,7 17,17', 'P/w 2,7 5,3 14,3 17,7', 'R/i 8,7 11,11']),
     'cube': (None, _CUBE),
+    # render styles: how the faces and edges of one cube are painted
+    'shadedcube': (None, _SHADOW + _SHADED_CUBE),
+    'cartooncube': (None, _CUBE + [_CUBE_OUTLINE]),
+    'shadedcartooncube': (None, _SHADOW + _SHADED_CUBE + [_CUBE_OUTLINE]),
+    'mosaiccube': (None, _CUBE + ['L.i 6,7 6,16', 'L.i 2,9 10,13', 'L.w 14,7 14,16', 'L.w 10,13 18,9',
+                                  'L.s 6,3 14,7', 'L.s 14,3 6,7']),
+    'sketchcube': (None, ['L 0,5 12,-1', 'L 8,0 20,6', 'L 0,4 12,10', 'L 8,10 20,4', 'L 2,3 2,16', 'L 18,3 18,16',
+                          'L 10,7 10,20', 'L 0,13 12,19', 'L 8,19 20,13']),
+    'hiddenlinecube': (None, ['P/w 2,5 10,1 18,5 18,14 10,18 2,14', 'L 2,5 10,9 18,5', 'L 10,9 10,18']),
+    'hiddenshadowcube': (None, _SHADOW + ['P/w 2,5 10,1 18,5 18,14 10,18 2,14',
+                                'L 2,5 10,9 18,5', 'L 10,9 10,18']),
     'wireframe': (None, ['P 2,5 10,1 18,5 18,14 10,18 2,14', 'L 2,5 10,9 18,5', 'L 10,9 10,18',
                          'L~.s 2,14 10,10 18,14', 'L~.s 10,1 10,10']),
     'dashedcube': (None, ['P~/t 2,5 10,1 18,5 18,14 10,18 2,14', 'L~ 2,5 10,9 18,5', 'L 10,9 10,18']),
@@ -743,6 +769,18 @@ BADGES = {
     'network': (False, ['R.k/k 2,0 4,1', 'L.k 3,1 3,3 1,3 1,5', 'L.k 3,3 5,3 5,5']),
     'phone': (False, ['P.k/t 0,1 2,0 3,2 2,3 4,4 5,3 6,5 4,6 0,2']),
     'tv': (False, ['R.k/b 0,1 6,5', 'L.k 2,6 4,6']),
+    'cut': (False, ['L.k 0,3 6,3', 'L2.r 3.5,-0.5 3.5,6.5']),
+    'merge': (False, ['L.k 0,0 3,3 0,6', 'L.k 3,3 6,3']),
+    'all': (False, ['R.k/w 2,0 6,4', 'R.k/w 1,1 5,5', 'R.k/w 0,2 4,6']),
+    'symbols': (False, ['R.k/t 0,0 3,3', 'P.k/w 3,6 4.5,3 6,6']),
+    'compass': (False, ['P.r/r 3,0 4,3 2,3', 'P.k/w 3,6 4,3 2,3']),
+    'cube': (False, ['P.k/w 0,2 3,0 6,2 3,4', 'P.k/t 0,2 3,4 3,6 0,4', 'P.k/k 3,4 6,2 6,4 3,6']),
+    'rightangle': (False, ['L.k 0,0 0,6 6,6', 'L.k 0,3 3,3 3,6']),
+    'load': (False, ['P.k/w 1,2 5,2 6,6 0,6', 'L.k 2,2 2,0 4,0 4,2', 'L.k 2,4 4,4']),
+    'calculator': (False, ['R.k/w 0,0 6,6', 'L.k 2,2 4,2', 'L.k 2,4 4,4']),
+    'extent': (False, ['L.k 0,2 0,0 2,0', 'L.k 4,0 6,0 6,2', 'L.k 0,4 0,6 2,6', 'L.k 6,4 6,6 4,6']),
+    'centre': (False, ['L.k 3,0 3,6', 'L.k 0,3 6,3']),
+    'brush': (False, ['R.k/k 2,0 4,3', 'P.o/y 1,4 5,4 6,6 0,6']),
     'strike': (True, ['L3.w 1,18 18,1', 'L2.r 1.5,17.5 17.5,1.5']),
 }
 
@@ -1059,19 +1097,31 @@ BADGE_KEYWORDS = [
     ('pointer', 'select|selector|selecting|selection|hover|mouse|=mark'),
     ('wand', 'wizard|wizzard|generate'),
     ('filter', 'filter|filters'),
-    ('list', 'list'),
+    ('list', 'list|=log'),
     ('active', 'active'),
     ('smoke', 'smoke'),
     ('lamp', '=light|lighting|lamp'),
     ('network', 'data|network'),
     ('phone', 'telephone|phone'),
     ('tv', 'audiovisual|audio visual'),
-    ('link', 'connection|connect|connected|attach|link|hook'),
+    ('link', 'connection|connect|connected|attach|link|hook|xref'),
     ('info', 'about|details|info'),
     ('help', 'help'),
     ('open', 'open|explore'),
     ('layer', 'layer|layers'),
     ('star', 'custom|special'),
+    # Modifiers of names that no earlier rule gives a badge, so that they need no corner letter.
+    ('cut', 'split'),
+    ('merge', 'merge'),
+    ('all', '=all'),
+    ('symbols', 'symbol|symbols'),
+    ('compass', 'navigator'),
+    ('cube', '=model|=models'),
+    ('rightangle', '90'),
+    ('calculator', 'calculation|calculate'),
+    ('load', '=load'),
+    ('extent', 'extent'),
+    ('centre', 'centre|center'),
 ]
 
 _RIBBON = [(0.25, 0.06), (0.75, 0.06), (0.75, 0.94), (0.5, 0.74), (0.25, 0.94)]
