@@ -20,6 +20,7 @@ catalogue, so two runs give the same bytes.
 """
 
 import argparse
+import collections
 import functools
 import math
 import re
@@ -508,19 +509,24 @@ def tag_look_alikes(names, designs, synonyms):
     """Marks icons that would share a picture with the initial of a word that tells them
     apart. Pictures are compared across directories and without hue, as a colour-blind
     user sees them; synonyms keep one picture, and the plainest name stays untagged."""
-    groups = {}
+    groups, named = {}, {}
     for name in names:
         d = designs[name.path]
-        if d.motif and not d.tag:
-            look = (d.motif, d.badge, d.label if shows_label(d.motif) else '')
+        look = (d.motif, d.badge, d.label if shows_label(d.motif) else '')
+        if d.tag:
+            # A tag that the file name gives, such as the 1 of GeneralSymbol-1, is taken.
+            named.setdefault(look, []).append(d.tag)
+        elif d.motif:
             meaning = synonyms.get(name.base, name.base)
             groups.setdefault(look, {}).setdefault(meaning, []).append(name)
-    for meanings in groups.values():
+    for look, meanings in groups.items():
         if len(meanings) < 2:
             continue
-        shared = set.intersection(*(set(n.lowered) for same in meanings.values() for n in same))
+        # A word that two meanings of the group have tells neither apart.
+        counts = collections.Counter(w for same in meanings.values() for w in {w for n in same for w in n.lowered})
+        shared = {w for w, count in counts.items() if count > 1}
         ordered = sorted(meanings.values(), key=lambda same: (len(same[0].words), same[0].base))
-        taken = []
+        taken = named.get(look, [])
         for same in ordered[1:]:
             first = same[0]
             candidates = telling_initials(first, designs[first.path], shared)
@@ -560,11 +566,13 @@ def shows_label(motif):
 
 
 def telling_initials(name, design, shared):
-    """Letters that could tell a name apart, the most telling first: initials of the words
-    the picture does not show, then their other letters, then any letter or digit."""
+    """Letters that could tell a name apart, the most telling first: an axis named by one
+    letter, initials of the words the picture does not show, then their other letters, then
+    any letter or digit."""
     type_first = list(range(name.type_start, len(name.words))) + list(range(name.type_start))
     words = [name.words[i] for i in type_first if i not in design.used
              and name.lowered[i] not in shared and name.lowered[i] not in FILLER_WORDS]
+    words.sort(key=lambda word: word.lower() not in ('x', 'y', 'z'))
     letters = [word[0].upper() for word in words]
     singles = (letters + [c.upper() for word in words for c in word[1:] if c.isalnum()]
                + [c.upper() for word in name.words for c in word if c.isalnum()]
