@@ -197,6 +197,8 @@ OVERRIDES = {
     '/mappedFromDrc/TargetCamera_20x20.svg': dict(badge='centre'),
     '/mappedFromDrc/HelpForDefinitions_20x20.svg': dict(badge='list'),
     '/mappedFromDrc/DrawingOrigin_20x20.svg': dict(badge='centre'),
+    # the letter of its axis, which the sizes of the other grids (25x25) spell too
+    '/mappedFromDrc/GridX-axis_20x20.svg': dict(tag='X'),
     # at 16 px a badge leaves no room for a letter
     '/IFC/IfcElectricApplianceTypeEnum.WASHINGMACHINE_16x16.svg': dict(badge=''),
     '/IFC/IfcElectricApplianceTypeEnum.WASHINGMACHINE_20x20.svg': dict(badge=''),
@@ -834,7 +836,7 @@ BADGES = {
     'cube': (False, ['P.k/w 0,2 3,0 6,2 3,4', 'P.k/t 0,2 3,4 3,6 0,4', 'P.k/k 3,4 6,2 6,4 3,6']),
     'rightangle': (False, ['L.k 0,1 0,6 5,6', 'L.k 0,4 2,4 2,6']),
     'load': (False, ['P.k/w 2,0 4,0 4,1 5,1 6,6 0,6 1,1 2,1', 'L.k 2,4 4,4']),
-    'calculator': (False, ['R.k/w 0,0 6,6', 'L.k 2,2 4,2', 'L.k 2,4 4,4']),
+    'calculator': (False, ['R.k/w 0,0 6,6', 'R.k/k 1,1 5,2', 'R.k/k 2,4 2,4', 'R.k/k 4,4 4,4']),
     'extent': (False, ['L.k 0,2 0,0 2,0', 'L.k 4,0 6,0 6,2', 'L.k 0,4 0,6 2,6', 'L.k 6,4 6,6 4,6']),
     'centre': (False, ['L.k 3,0 3,1', 'L.k 3,5 3,6', 'L.k 0,3 1,3', 'L.k 5,3 6,3', 'R.k/k 3,3 3,3']),
     'brush': (False, ['R.k/k 2,0 4,3', 'P.o/y 1,4 5,4 6,6 0,6']),
