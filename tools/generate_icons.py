@@ -525,7 +525,8 @@ def tag_look_alikes(names, designs, synonyms):
         # A word that two meanings of the group have tells neither apart.
         counts = collections.Counter(w for same in meanings.values() for w in {w for n in same for w in n.lowered})
         shared = {w for w, count in counts.items() if count > 1}
-        ordered = sorted(meanings.values(), key=lambda same: (len(same[0].words), same[0].base))
+        # The plainest name of a synonym group speaks for it: Cable, not CableSegment.
+        ordered = sorted(meanings.values(), key=lambda same: min((len(n.words), n.base) for n in same))
         taken = named.get(look, [])
         for same in ordered[1:]:
             first = same[0]
