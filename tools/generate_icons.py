@@ -488,7 +488,7 @@ def design_of(name):
     return Design(motif=motif or '', badge=badge or '', tag=override.get('tag', name.variant),
                   discipline=discipline or 'general', named_colour=colour or '', label=label,
                   used=frozenset(used | badge_used),
-                  reasons=(f'motif {motif or "initials"} by {motif_rule or "no rule"}',
+                  reasons=(f'motif {motif or "none"} by {motif_rule or "no rule"}',
                            f'badge {badge or "none"} by {badge_rule or "no rule"}',
                            'tag by override' if 'tag' in override else 'tag from the name or look-alikes'))
 
@@ -903,14 +903,14 @@ def main():
             print(f'{args.explain}: not a drawing of the catalogue', file=sys.stderr)
             return 2
         d = designs[args.explain]
-        print(f'{args.explain}: motif {d.motif or "initials"}, badge {d.badge or "none"}, tag {d.tag or "none"}, '
+        print(f'{args.explain}: motif {d.motif}, badge {d.badge or "none"}, tag {d.tag or "none"}, '
               f'discipline {d.discipline}')
         for reason in d.reasons:
             print(f'  {reason}')
         return 0
     if args.list:
         for path, d in sorted(designs.items()):
-            print(f'{path}\t{d.discipline}\t{d.motif or "initials"}\t{d.badge}\t{d.tag}')
+            print(f'{path}\t{d.discipline}\t{d.motif}\t{d.badge}\t{d.tag}')
         return 0
     if not args.check:
         write(files, args.output)

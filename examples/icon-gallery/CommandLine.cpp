@@ -223,34 +223,25 @@ QString CommandLine::helpText()
 {
     QCommandLineParser parser;
     const Options options(parser);
-    return parser.helpText()
-           + QStringLiteral(
-                 "\nIcon names are paths in the collection, such as /misc/Lock_16x16.svg. One "
-                 "leading ':'\n"
-                 "is ignored, as the icon service's getQIcon ignores it, so "
-                 "\":/misc/Lock_16x16.svg\"\n"
-                 "names the same icon. A resource name in a name map resolves when, without that "
-                 "one\n"
-                 "':', it is exactly the path of an icon of the collection: letter case counts, "
-                 "and\n"
-                 "\"::/misc/Lock_16x16.svg\" or a directory such as \"/misc\" do not resolve.\n"
-                 "\n"
-                 "The suffix of FILE, in any letter case, names the format it is written in, one "
-                 "of\n"
-                 ".%1.\n"
-                 "Formats without an alpha channel, such as JPEG and BMP, cannot keep an exported "
-                 "icon's\n"
-                 "transparency: its transparent pixels come out black.\n"
-                 "\n"
-                 "Exit status: 0 when all went well; 1 for an icon that is not in the collection, "
-                 "a\n"
-                 "name map with entries that do not resolve (warnings alone leave it at 0), or a "
-                 "file\n"
-                 "that cannot be written; 2 for a usage error (an unknown option or a suffix that\n"
-                 "names no format), and for a name map that cannot be read or is not a JSON "
-                 "object\n"
-                 "of strings.\n")
-                 .arg(writableSuffixes().join(QStringLiteral(", .")));
+    // One literal an output line, so that the text reads here as it prints.
+    const QString notes = QStringLiteral(
+        "\nIcon names are paths in the collection, such as /misc/Lock_16x16.svg. One leading ':'\n"
+        "is ignored, as the icon service's getQIcon ignores it, so \":/misc/Lock_16x16.svg\"\n"
+        "names the same icon. A resource name in a name map resolves when, without that one\n"
+        "':', it is exactly the path of an icon of the collection: letter case counts, and\n"
+        "\"::/misc/Lock_16x16.svg\" or a directory such as \"/misc\" do not resolve.\n"
+        "\n"
+        "The suffix of FILE, in any letter case, names the format it is written in, one of\n"
+        ".%1.\n"
+        "Formats without an alpha channel, such as JPEG and BMP, cannot keep an exported icon's\n"
+        "transparency: its transparent pixels come out black.\n"
+        "\n"
+        "Exit status: 0 when all went well; 1 for an icon that is not in the collection, a\n"
+        "name map with entries that do not resolve (warnings alone leave it at 0), or a file\n"
+        "that cannot be written; 2 for a usage error (an unknown option or a suffix that\n"
+        "names no format), and for a name map that cannot be read or is not a JSON object\n"
+        "of strings.\n");
+    return parser.helpText() + notes.arg(writableSuffixes().join(QStringLiteral(", .")));
 }
 
 QStringList CommandLine::writableSuffixes()

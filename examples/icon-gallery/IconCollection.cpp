@@ -51,12 +51,14 @@ QStringList IconCollection::iconNames() const
     return names;
 }
 
+QStringView IconCollection::withoutResourcePrefix(QStringView name)
+{
+    return name.startsWith(QLatin1Char(':')) ? name.mid(1) : name;
+}
+
 bool IconCollection::contains(QStringView name) const
 {
-    if (name.startsWith(QLatin1Char(':'))) {
-        name = name.mid(1);
-    }
-    return m_names.contains(name.toString());
+    return m_names.contains(withoutResourcePrefix(name).toString());
 }
 
 } // namespace tarn::gallery

@@ -31,6 +31,8 @@ public:
     // Every icon name, directory by directory.
     QStringList iconNames() const;
     qsizetype iconCount() const { return m_names.size(); }
+    // `name` without one leading ':', which the icon service drops as well.
+    static QStringView withoutResourcePrefix(QStringView name);
     // Whether `name` is an icon of the collection. One leading ':' is allowed, as the icon
     // service drops one; a directory or any other resource is not an icon of the collection.
     bool contains(QStringView name) const;

@@ -4,6 +4,8 @@
 
 #include "NameMapModel.h"
 
+#include "IconCollection.h"
+
 #include "Platform/Qt/IconResources/IconResources.h"
 
 #include <QFont>
@@ -92,8 +94,7 @@ QVariant NameMapModel::data(const QModelIndex& index, int role) const
             return QString();
         }
         // The grid names icons without the one ':' that a map may give them.
-        return entry.resourceName.startsWith(QLatin1Char(':')) ? entry.resourceName.mid(1)
-                                                               : entry.resourceName;
+        return IconCollection::withoutResourcePrefix(entry.resourceName).toString();
     case ResolvesRole:
         return entry.resolves;
     default:

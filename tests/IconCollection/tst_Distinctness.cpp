@@ -127,9 +127,8 @@ TEST(Distinctness, NamesOutsideOneSynonymGroupLookDifferent)
         for (std::size_t j = i + 1; j < all.size(); ++j) {
             const bool synonyms = groups.contains(all[i].name)
                                   && groups.value(all[i].name) == groups.value(all[j].name, -1);
-            const QString pair = all[i].name + " = " + all[j].name;
             if (!synonyms && lookAlike(all[i], all[j])) {
-                alike.append(pair);
+                alike.append(all[i].name + " = " + all[j].name);
             }
         }
     }

@@ -86,17 +86,17 @@ TEST(Readability, EveryIconShowsItsShapeOnLightAndDarkWindows)
         const QImage image = toolbarImage(path);
         const Legibility light = legibilityOn(image, lightWindow);
         const Legibility dark = legibilityOn(image, darkWindow);
+        const auto entry = [&path](int pixels, int drawn) {
+            return QStringLiteral("%1 (%2 of %3)").arg(path).arg(pixels).arg(drawn);
+        };
         if (light.visible < leastVisiblePixels) {
-            faintOnLight.append(
-                QStringLiteral("%1 (%2 of %3)").arg(path).arg(light.visible).arg(light.drawn));
+            faintOnLight.append(entry(light.visible, light.drawn));
         }
         if (dark.visible < leastVisiblePixels) {
-            faintOnDark.append(
-                QStringLiteral("%1 (%2 of %3)").arg(path).arg(dark.visible).arg(dark.drawn));
+            faintOnDark.append(entry(dark.visible, dark.drawn));
         }
         if (2 * dark.vanished > dark.drawn) {
-            fadingOnDark.append(
-                QStringLiteral("%1 (%2 of %3)").arg(path).arg(dark.vanished).arg(dark.drawn));
+            fadingOnDark.append(entry(dark.vanished, dark.drawn));
         }
     }
     EXPECT_TRUE(faintOnLight.isEmpty()) << faintOnLight.size() << " faint on light:\n"
