@@ -70,6 +70,10 @@ XML_DECLARATION_DIRECTORIES = ('Disciplines', 'Search', 'file-types')
 OVERRIDES = {
     '/mappedFromDrc/_20x20.svg': dict(tag='-'),
     # commands that the rules would draw alike: a modifier each that reads in grey
+    # dragging is moving with the pointer, so that Move keeps the plain arrows
+    '/misc/Drag_18x18.svg': dict(badge='pointer'),
+    # polar: by an angle, as a compass needle points
+    '/mappedFromDrc/UsePolarMove_20x20.svg': dict(badge='compass'),
     '/mappedFromDrc/NextSheet_20x20.svg': dict(motif='nextsheet', badge=''),
     '/mappedFromDrc/DWF_20x20.svg': dict(badge='network'),
     '/mappedFromDrc/Light Calculation DL_20x20.svg': dict(motif='sun', badge='lamp'),
