@@ -5,6 +5,7 @@
 #include "Platform/Qt/IconResources/IconResources.h"
 
 #include "Base/Assert/Assert.h"
+#include "Platform/Qt/IconResources/IconResourcesLogging.h"
 
 #include <QApplication>
 #include <QColor>
@@ -19,6 +20,7 @@
 #include <QString>
 #include <QStyle>
 #include <QSvgRenderer>
+#include <QThread>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -26,16 +28,73 @@
 #include <cstdint>
 #include <limits>
 #include <new>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace tarn::platform::qt {
 namespace {
 
+constexpr std::string_view getBlankQIconName = "tarn::platform::qt::IconResources::getBlankQIcon";
+constexpr std::string_view getCriticalQIconName =
+    "tarn::platform::qt::IconResources::getCriticalQIcon";
+constexpr std::string_view getQIconName = "tarn::platform::qt::IconResources::getQIcon";
+constexpr std::string_view getImageIdName = "tarn::platform::qt::IconResources::getImageId";
+constexpr std::string_view getTarnImageName = "tarn::platform::qt::IconResources::getTarnImage";
+constexpr std::string_view getTarnImageFromIdName =
+    "tarn::platform::qt::IconResources::getTarnImageFromId";
+constexpr std::string_view getAspectRatioName = "tarn::platform::qt::IconResources::getAspectRatio";
+
 // QPixmap, QPainter and the SVG renderer need one: without it Qt aborts the process.
 bool hasGuiApplication()
 {
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+void reportOutsideGuiThread(std::string_view function)
+{
+    if (!assert::Assert::isEnabled() && !iconResourcesLog().isWarningEnabled()) {
+        return;
+    }
+    const std::string message =
+        std::string(function) + " called outside the GUI thread: nothing is handed out.";
+    TARN_REPORT(function, message);
+    qCWarning(iconResourcesLog, "%s", message.c_str());
+}
+
+// Whether a call may use the caches and Qt's paint objects: only on the application object's
+// thread, and only while there is one, since a pixmap painted without it aborts the process.
+// Every cache hit pays for this test, so it stays two pointer comparisons.
+bool servesHere(std::string_view function)
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr) {
+        return false;
+    }
+    if (application->thread() != QThread::currentThread()) {
+        reportOutsideGuiThread(function);
+        return false;
+    }
+    return true;
+}
+
+// The style is the QApplication's; a host with a QGuiApplication alone has none.
+QIcon criticalIcon()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+        return {};
+    }
+    return QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, nullptr);
+}
+
+// ":x" and "x" name one icon, so that names copied from Qt resource paths work as they are.
+std::string_view withoutLeadingColon(std::string_view name)
+{
+    if (!name.empty() && name.front() == ':') {
+        name.remove_prefix(1);
+    }
+    return name;
 }
 
 // ':' + name decoded once: prefixing the decoded name would allocate a second string on
@@ -46,6 +105,28 @@ QString resourcePath(std::string_view name)
     utf8[0] = ':';
     std::copy(name.begin(), name.end(), utf8.begin() + 1);
     return QString::fromUtf8(utf8.constData(), utf8.size());
+}
+
+// Says why a name fell back to the critical icon, once per name: a toolbar repaints its icons
+// often, and one line is enough to find the fault.
+void sayFallback(std::set<std::string, std::less<>>& said, std::string_view name)
+{
+    if (!iconResourcesLog().isInfoEnabled() || said.contains(name)) {
+        return;
+    }
+    said.emplace(name);
+    const std::string_view stripped = withoutLeadingColon(name);
+    const char* why = "cannot be read as an icon";
+    if (stripped.empty()) {
+        why = "is empty";
+    } else if (!QFileInfo(resourcePath(stripped)).exists()) {
+        why = "is not in the icon collection";
+    } else if (!hasGuiApplication()) {
+        why = "cannot be drawn without a QGuiApplication";
+    }
+    qCInfo(iconResourcesLog).nospace().noquote()
+        << "Icon \"" << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) << "\" "
+        << why << ": the critical icon stands in for it.";
 }
 
 // The side of the square a drawing is fitted into: a whole multiple of a narrow drawing's width,
@@ -197,7 +278,7 @@ bool IconResources::existsIcon(std::string_view name)
 
 QIcon IconResources::getBlankQIcon()
 {
-    if (!hasGuiApplication()) {
+    if (!servesHere(getBlankQIconName) || !hasGuiApplication()) {
         return {};
     }
     if (!blankPixmap) {
@@ -209,24 +290,30 @@ QIcon IconResources::getBlankQIcon()
 
 QIcon IconResources::getCriticalQIcon()
 {
-    // The style is the QApplication's; a host with a QGuiApplication alone has none.
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+    if (!servesHere(getCriticalQIconName)) {
         return {};
     }
-    return QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, nullptr);
+    return criticalIcon();
 }
 
 QIcon IconResources::getQIcon(std::string_view name)
 {
+    if (!servesHere(getQIconName)) {
+        return {};
+    }
     QIcon icon = loadIcon(name).icon;
     if (icon.isNull()) {
-        return getCriticalQIcon();
+        sayFallback(fallbacksSaid, name);
+        return criticalIcon();
     }
     return icon;
 }
 
 Guid IconResources::getImageId(std::string_view name)
 {
+    if (!servesHere(getImageIdName)) {
+        return {};
+    }
     return loadIcon(name).id;
 }
 
@@ -235,9 +322,7 @@ IconWithId IconResources::loadIcon(std::string_view name)
     if (name.empty()) {
         return {};
     }
-    if (name.front() == ':') {
-        name.remove_prefix(1);
-    }
+    name = withoutLeadingColon(name);
     if (auto cached = getFromCache(name)) {
         return *std::move(cached);
     }
@@ -285,6 +370,9 @@ std::unique_ptr<Image> IconResources::getTarnImage(std::string_view name, int wi
 {
     // Qt's allocations fail with a null pixmap or image, which ends in an empty export; the
     // library's own end the same way, so that the caller sees one outcome wherever memory runs out.
+    if (!servesHere(getTarnImageName)) {
+        return {};
+    }
     try {
         const QIcon icon = getQIcon(name);
         // An icon cached while a Gui application lived still needs one for its pixmap.
@@ -309,6 +397,9 @@ std::unique_ptr<Image> IconResources::getTarnImage(std::string_view name, int wi
 std::unique_ptr<Image> IconResources::getTarnImageFromId(const Guid& id, int width, int height,
                                                          bool useCache)
 {
+    if (!servesHere(getTarnImageFromIdName)) {
+        return {};
+    }
     const auto entry = idToName.find(id);
     if (entry == idToName.end()) {
         return {};
@@ -318,6 +409,9 @@ std::unique_ptr<Image> IconResources::getTarnImageFromId(const Guid& id, int wid
 
 double IconResources::getAspectRatio(std::string_view name)
 {
+    if (!servesHere(getAspectRatioName)) {
+        return 1.0;
+    }
     const QIcon icon = getQIcon(name);
     if (icon.isNull()) {
         return 1.0;

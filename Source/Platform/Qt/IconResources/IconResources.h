@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -31,9 +32,14 @@ struct IconWithId {
 // each read and rasterised once to about 160 px, then served from a cache; a Guid per loaded
 // icon; export to Image at any size with a cache of its own.
 //
-// One object per process. Use it from the GUI thread only, never across resetInstance().
-// Nothing here throws on its own account: failures give a null icon (getQIcon substitutes the
-// style's critical icon), an empty image, the all-zero Guid or 1.0.
+// One object per process, never used across resetInstance(). Nothing here throws on its own
+// account: failures give a null icon (getQIcon substitutes the style's critical icon), an empty
+// image, the all-zero Guid or 1.0.
+//
+// Threads: existsIcon may be called from any thread at any time; it reads only Qt's resource
+// system. Everything else belongs to the GUI thread, the thread of the application object:
+// called from another thread it touches no cache and no Qt paint object, gives the neutral
+// result above, reports through TarnAssert and warns on the "tarn.iconresources" category.
 //
 // What the host's application object decides:
 // - none needed: existsIcon (and IconNameMapper) work in any process;
@@ -41,6 +47,13 @@ struct IconWithId {
 //   (a null icon, nothing cached), the blank icon is null and exports are empty;
 // - QApplication: the critical icon, which is its style's; without one it is null, so getQIcon
 //   of a name that does not load gives a null icon and its export is empty.
+// Once the application object is destroyed nothing is handed out any more, cached icons
+// included: Qt aborts the process when a pixmap is painted without one.
+//
+// Memory: the export cache keeps every (name, width, height) that a call with useCache true
+// made, until the service is destroyed, about 270 KB for each 256x256 entry. A name that does
+// not load is exported as the critical icon, and so cached too. Pass useCache false for
+// one-off sizes and for names that come from outside the program.
 class TARN_ICONRESOURCES_EXPORT IconResources {
 public:
     // Edge of the blank icon and of the square into which icons are rasterised.
@@ -55,7 +68,8 @@ public:
     // Destroys the service with all its caches; the next instance() starts afresh.
     static void resetInstance();
 
-    // Whether ":" + name exists in Qt's resource system (directories too). Loads nothing.
+    // Whether ":" + name exists in Qt's resource system (directories too). Loads nothing; safe
+    // from any thread.
     bool existsIcon(std::string_view name);
     // A fully transparent 160x160 icon; all share one pixmap per service.
     QIcon getBlankQIcon();
@@ -103,19 +117,24 @@ private:
     };
 
     IconResources() = default;
-    static std::unique_ptr<IconResources>& instanceStorage();
+    // Hidden, so that the library's ABI is its public members alone.
+    TARN_ICONRESOURCES_NO_EXPORT static std::unique_ptr<IconResources>& instanceStorage();
 
-    IconWithId loadIcon(std::string_view name);
-    Guid addToCache(std::string_view name, const QIcon& icon);
-    std::optional<IconWithId> getFromCache(std::string_view name);
-    std::unique_ptr<Image> getFromImageCache(std::string_view name, int width, int height);
-    std::unique_ptr<Image> addToImageCache(std::string_view name, std::unique_ptr<Image> image);
+    TARN_ICONRESOURCES_NO_EXPORT IconWithId loadIcon(std::string_view name);
+    TARN_ICONRESOURCES_NO_EXPORT Guid addToCache(std::string_view name, const QIcon& icon);
+    TARN_ICONRESOURCES_NO_EXPORT std::optional<IconWithId> getFromCache(std::string_view name);
+    TARN_ICONRESOURCES_NO_EXPORT std::unique_ptr<Image> getFromImageCache(std::string_view name,
+                                                                          int width, int height);
+    TARN_ICONRESOURCES_NO_EXPORT std::unique_ptr<Image>
+    addToImageCache(std::string_view name, std::unique_ptr<Image> image);
 
     std::map<std::string, QIcon, std::less<>> iconCache;
     std::map<ImageCacheKey, std::unique_ptr<Image>, ImageCacheKeyLess> imageCache;
     std::map<Guid, std::string> idToName;
     std::map<std::string, Guid, std::less<>> nameToId;
     std::unique_ptr<QPixmap> blankPixmap;
+    // Names already said to fall back to the critical icon.
+    std::set<std::string, std::less<>> fallbacksSaid;
 };
 
 } // namespace tarn::platform::qt
