@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 
 #include "AssertRecorder.h"
+#include "LogRecorder.h"
 #include "MapFiles.h"
 #include "RowName.h"
 
@@ -30,6 +31,7 @@
 
 using tarn::platform::qt::IconNameMapper;
 using tarn::test::AssertRecorder;
+using tarn::test::LogRecorder;
 using tarn::test::MapFiles;
 using tarn::test::RecordedAssert;
 using testing::StartsWith;
@@ -38,10 +40,12 @@ using namespace std::string_literals;
 namespace {
 
 using Table = std::map<std::string, std::string>;
+using Outcome = IconNameMapper::Outcome;
 
 constexpr const char* sourceFile = "Source/Platform/Qt/IconResources/IconNameMapper.cpp";
 constexpr const char* initFunction = "tarn::platform::qt::IconNameMapper::init";
 constexpr const char* alreadyInitialized = "IconNameMapper already initialized.";
+const QString infoOn = QStringLiteral("tarn.iconresources.info=true");
 
 std::string utf8(const std::filesystem::path& path)
 {
@@ -98,7 +102,9 @@ enum class Source {
     socket,
     device,
     linkToFile,
-    linkToFifo
+    linkToFifo,
+    linkLoop,
+    readFails
 };
 
 // Opens the writing end of a FIFO unless dismissed within ten seconds, so that an init stuck in
@@ -148,25 +154,61 @@ struct FileCase {
     const char* name;
     std::string content;
     Table table = {};
-    bool parseReport = false;
-    Thrown thrown = Thrown::nothing;
+    Outcome outcome = Outcome::loaded;
     Source source = Source::file;
+    // What the log line names beyond the outcome: the file type, the system's error text.
+    const char* detail = "";
 };
 
 const FileCase fileCases[] = {
-    {.name = "MissingPath", .content = "", .source = Source::missing},
-    {.name = "Directory", .content = "", .source = Source::directory},
-    {.name = "FifoWithoutWriter", .content = "", .source = Source::fifo},
-    {.name = "Socket", .content = "", .source = Source::socket},
-    {.name = "Device", .content = "", .source = Source::device},
-    {.name = "LinkToFifo", .content = "", .source = Source::linkToFifo},
+    {.name = "MissingPath", .content = "", .outcome = Outcome::missing, .source = Source::missing},
+    {.name = "Directory",
+     .content = "",
+     .outcome = Outcome::notRegularFile,
+     .source = Source::directory,
+     .detail = "a directory"},
+    {.name = "FifoWithoutWriter",
+     .content = "",
+     .outcome = Outcome::notRegularFile,
+     .source = Source::fifo,
+     .detail = "a FIFO"},
+    {.name = "Socket",
+     .content = "",
+     .outcome = Outcome::notRegularFile,
+     .source = Source::socket,
+     .detail = "a socket"},
+    {.name = "Device",
+     .content = "",
+     .outcome = Outcome::notRegularFile,
+     .source = Source::device,
+     .detail = "a character device"},
+    {.name = "LinkToFifo",
+     .content = "",
+     .outcome = Outcome::notRegularFile,
+     .source = Source::linkToFifo,
+     .detail = "a FIFO"},
     {.name = "LinkToFile",
      .content = R"({"a": "b"})",
      .table = {{"a", "b"}},
      .source = Source::linkToFile},
-    {.name = "UnreadableFile", .content = R"({"a": "b"})", .source = Source::unreadable},
-    {.name = "EmptyFile", .content = "", .parseReport = true},
-    {.name = "WhitespaceOnly", .content = " \t\r\n  \n", .parseReport = true},
+    {.name = "LinkLoop",
+     .content = "",
+     .outcome = Outcome::unreadable,
+     .source = Source::linkLoop,
+     .detail = "Too many levels of symbolic links"},
+    {.name = "UnreadableFile",
+     .content = R"({"a": "b"})",
+     .outcome = Outcome::unreadable,
+     .source = Source::unreadable,
+     .detail = "Permission denied"},
+    // A regular file whose first read fails, whoever runs the test.
+    {.name = "ReadFails",
+     .content = "",
+     .outcome = Outcome::unreadable,
+     .source = Source::readFails,
+     .detail = "Input/output error"},
+    {.name = "EmptyFile", .content = "", .outcome = Outcome::parseError},
+    {.name = "WhitespaceOnly", .content = " \t\r\n  \n", .outcome = Outcome::parseError},
     {.name = "EmptyObject", .content = "{}"},
     {.name = "PlainObject",
      .content = R"({"Lock": "/misc/Lock_16x16.svg", "Door": "/architecture/Door.svg"})",
@@ -175,33 +217,53 @@ const FileCase fileCases[] = {
     {.name = "ByteOrderMarkThenObject",
      .content = "\xEF\xBB\xBF{\"a\": \"b\"}",
      .table = {{"a", "b"}}},
-    {.name = "TruncatedByteOrderMark", .content = "\xEF\xBB{\"a\": \"b\"}", .parseReport = true},
-    {.name = "ByteOrderMarkTwice", .content = "\xEF\xBB\xBF\xEF\xBB\xBF{}", .parseReport = true},
-    {.name = "LineComment", .content = "{\"a\": \"b\"} // icons\n", .parseReport = true},
-    {.name = "BlockComment", .content = R"(/* icons */ {"a": "b"})", .parseReport = true},
-    {.name = "TrailingValue", .content = R"({"a": "b"} {"c": "d"})", .parseReport = true},
+    {.name = "TruncatedByteOrderMark",
+     .content = "\xEF\xBB{\"a\": \"b\"}",
+     .outcome = Outcome::parseError},
+    {.name = "ByteOrderMarkTwice",
+     .content = "\xEF\xBB\xBF\xEF\xBB\xBF{}",
+     .outcome = Outcome::parseError},
+    {.name = "LineComment", .content = "{\"a\": \"b\"} // icons\n", .outcome = Outcome::parseError},
+    {.name = "BlockComment",
+     .content = R"(/* icons */ {"a": "b"})",
+     .outcome = Outcome::parseError},
+    {.name = "TrailingValue",
+     .content = R"({"a": "b"} {"c": "d"})",
+     .outcome = Outcome::parseError},
     // The JSON reader takes a zero byte for the end of the input and never looks past it.
     {.name = "ZeroByteEndsTheInput",
      .content = "{\"a\": \"b\"}\0 {\"c\": "s,
      .table = {{"a", "b"}}},
-    {.name = "TruncatedObject", .content = R"({"a": "b")", .parseReport = true},
-    {.name = "IllFormedUtf8InValue", .content = "{\"a\": \"\xC3\x28\"}", .parseReport = true},
-    {.name = "OverlongUtf8InKey", .content = "{\"\xC0\xAF\": \"b\"}", .parseReport = true},
-    {.name = "LoneSurrogateEscape", .content = R"({"a": "\ud800"})", .parseReport = true},
-    {.name = "ControlCharacterInString", .content = "{\"a\": \"tab\there\"}", .parseReport = true},
-    {.name = "UnclosedNesting", .content = std::string(100000, '['), .parseReport = true},
-    {.name = "TopLevelArray", .content = R"(["a", "b"])", .thrown = Thrown::typeError},
-    {.name = "TopLevelString", .content = R"("a")", .thrown = Thrown::typeError},
+    {.name = "TruncatedObject", .content = R"({"a": "b")", .outcome = Outcome::parseError},
+    {.name = "IllFormedUtf8InValue",
+     .content = "{\"a\": \"\xC3\x28\"}",
+     .outcome = Outcome::parseError},
+    {.name = "OverlongUtf8InKey",
+     .content = "{\"\xC0\xAF\": \"b\"}",
+     .outcome = Outcome::parseError},
+    {.name = "LoneSurrogateEscape",
+     .content = R"({"a": "\ud800"})",
+     .outcome = Outcome::parseError},
+    {.name = "ControlCharacterInString",
+     .content = "{\"a\": \"tab\there\"}",
+     .outcome = Outcome::parseError},
+    {.name = "UnclosedNesting",
+     .content = std::string(100000, '['),
+     .outcome = Outcome::parseError},
+    {.name = "TopLevelArray", .content = R"(["a", "b"])", .outcome = Outcome::wrongShape},
+    {.name = "TopLevelString", .content = R"("a")", .outcome = Outcome::wrongShape},
     {.name = "DeeplyNestedArray",
      .content = std::string(100000, '[') + std::string(100000, ']'),
-     .thrown = Thrown::typeError},
-    {.name = "NumberValue", .content = R"({"a": "b", "n": 1})", .thrown = Thrown::typeError},
-    {.name = "NullValue", .content = R"({"a": null})", .thrown = Thrown::typeError},
-    {.name = "BooleanValue", .content = R"({"a": true})", .thrown = Thrown::typeError},
-    {.name = "ObjectValue", .content = R"({"a": {"b": "c"}})", .thrown = Thrown::typeError},
-    {.name = "ArrayValue", .content = R"({"a": ["b"]})", .thrown = Thrown::typeError},
-    {.name = "OverflowNumber", .content = R"({"a": 1e999})", .thrown = Thrown::outOfRange},
-    {.name = "OverflowNumberInArray", .content = R"(["a", -1e999])", .thrown = Thrown::outOfRange},
+     .outcome = Outcome::wrongShape},
+    {.name = "NumberValue", .content = R"({"a": "b", "n": 1})", .outcome = Outcome::wrongShape},
+    {.name = "NullValue", .content = R"({"a": null})", .outcome = Outcome::wrongShape},
+    {.name = "BooleanValue", .content = R"({"a": true})", .outcome = Outcome::wrongShape},
+    {.name = "ObjectValue", .content = R"({"a": {"b": "c"}})", .outcome = Outcome::wrongShape},
+    {.name = "ArrayValue", .content = R"({"a": ["b"]})", .outcome = Outcome::wrongShape},
+    {.name = "OverflowNumber", .content = R"({"a": 1e999})", .outcome = Outcome::outOfRange},
+    {.name = "OverflowNumberInArray",
+     .content = R"(["a", -1e999])",
+     .outcome = Outcome::outOfRange},
     {.name = "DuplicateKeyLastWins",
      .content = R"({"k": "first", "other": "x", "k": "second"})",
      .table = {{"k", "second"}, {"other", "x"}}},
@@ -216,6 +278,33 @@ const FileCase fileCases[] = {
                {"esc\xC3\xA9\xF0\x9F\x98\x80", "a\0b"s},
                {"LOCK", "/upper.svg"}}},
 };
+
+// The start of the line that init logs after `name map "<path>": `.
+std::string expectedLog(const FileCase& row)
+{
+    const std::string empty = "; the table is empty";
+    switch (row.outcome) {
+    case Outcome::loaded:
+        return std::to_string(row.table.size())
+               + (row.table.size() == 1 ? " entry read" : " entries read");
+    case Outcome::missing:
+        return "does not exist" + empty;
+    case Outcome::notRegularFile:
+        return "not a regular file but " + std::string(row.detail) + empty;
+    case Outcome::unreadable:
+        return "cannot be read (" + std::string(row.detail) + ")" + empty;
+    case Outcome::parseError:
+        return "not JSON" + empty + ": [json.exception.parse_error.";
+    case Outcome::wrongShape:
+        return "not an object of strings" + empty + ": [json.exception.type_error.302]";
+    case Outcome::outOfRange:
+        return "a number out of range" + empty + ": [json.exception.out_of_range.406]";
+    case Outcome::notInitialized:
+        break;
+    }
+    ADD_FAILURE() << "no init ends in notInitialized";
+    return {};
+}
 
 class IconNameMapperFile : public testing::TestWithParam<FileCase> {
 protected:
@@ -244,6 +333,13 @@ protected:
         }
         case Source::device:
             return "/dev/null";
+        case Source::linkLoop: {
+            const auto link = files.directory() / "loop.json";
+            std::filesystem::create_symlink(link, link);
+            return link;
+        }
+        case Source::readFails:
+            return "/proc/self/mem";
         case Source::linkToFile:
             return linkTo(files.write("target.json", row.content));
         case Source::file:
@@ -276,18 +372,31 @@ TEST_P(IconNameMapperFile, InitEndsInTheOutcomeOfItsCase)
         rescue.emplace(files.directory() / "map.fifo");
     }
     AssertRecorder recorder;
-    const InitOutcome outcome = initCatchingJsonErrors(path);
+    const LogRecorder log(infoOn);
+    const InitOutcome escaped = initCatchingJsonErrors(path);
     rescue.reset();
 
-    EXPECT_EQ(outcome.thrown, row.thrown) << outcome.what;
-    if (row.thrown == Thrown::typeError) {
-        EXPECT_EQ(outcome.id, 302);
-    } else if (row.thrown == Thrown::outOfRange) {
-        EXPECT_EQ(outcome.id, 406);
+    // Read after the exception has left init, so that it was set before.
+    EXPECT_EQ(IconNameMapper::outcome(), row.outcome);
+    EXPECT_EQ(IconNameMapper::path(), path);
+
+    const Thrown expectedThrow = row.outcome == Outcome::wrongShape   ? Thrown::typeError
+                                 : row.outcome == Outcome::outOfRange ? Thrown::outOfRange
+                                                                      : Thrown::nothing;
+    EXPECT_EQ(escaped.thrown, expectedThrow) << escaped.what;
+    if (expectedThrow == Thrown::typeError) {
+        EXPECT_EQ(escaped.id, 302);
+    } else if (expectedThrow == Thrown::outOfRange) {
+        EXPECT_EQ(escaped.id, 406);
     }
 
+    const auto& logged = log.messages();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].type, QtInfoMsg);
+    EXPECT_THAT(logged[0].text, StartsWith("name map \"" + utf8(path) + "\": " + expectedLog(row)));
+
     const auto reports = afterAlreadyInitialized(recorder.records());
-    if (row.parseReport) {
+    if (row.outcome == Outcome::parseError) {
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].function, initFunction);
         EXPECT_EQ(reports[0].file, sourceFile);

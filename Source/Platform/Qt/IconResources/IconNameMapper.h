@@ -18,9 +18,26 @@ namespace tarn::platform::qt {
 // holding one object of string members ({"name": "/misc/Lock_16x16.svg", ...}).
 //
 // One table per process: call init, then get(). No locks: init must not overlap any other
-// call; lookups may run side by side once init has returned.
+// call. Once init has returned, get(), getResourceName, nameMap, outcome and path only read,
+// so any number of threads may call them at the same time.
+//
+// Every init says what it did through the logging category "tarn.iconresources" at info level
+// (off unless the host turns it on): the path and the number of entries, or why the table is
+// empty.
 class TARN_ICONRESOURCES_EXPORT IconNameMapper {
 public:
+    // What the latest init made of its file.
+    enum class Outcome {
+        notInitialized, // init has not run yet
+        loaded,         // the table holds the file's entries (none for "{}")
+        missing,        // nothing at the path, or a symbolic link to nothing
+        notRegularFile, // a directory, FIFO, socket or device: never opened
+        unreadable,     // a regular file that cannot be opened or read
+        parseError,     // not JSON: reported through the assertion facility
+        wrongShape,     // JSON but not an object of strings: init threw type_error (302)
+        outOfRange,     // a number too large for a double: init threw out_of_range (406)
+    };
+
     IconNameMapper(const IconNameMapper&) = delete;
     IconNameMapper& operator=(const IconNameMapper&) = delete;
 
@@ -35,6 +52,10 @@ public:
     // The table of the latest init. Before any init: a report, and an empty table that a
     // later init does not fill.
     static IconNameMapper& get();
+    // The outcome of the latest init, set before init returns or throws; notInitialized before.
+    static Outcome outcome();
+    // The path that the latest init was given, as given; empty before any init.
+    static std::filesystem::path path();
 
     // The resource name for exactly the bytes of `name`; empty when it is not in the table.
     std::string getResourceName(std::string_view name);
@@ -46,6 +67,9 @@ private:
     static std::unique_ptr<IconNameMapper>& instanceStorage();
 
     std::map<std::string, std::string> table;
+    std::filesystem::path filePath;
+    // What a failure that no check names (memory running out while reading) leaves.
+    Outcome initOutcome = Outcome::unreadable;
 };
 
 } // namespace tarn::platform::qt
