@@ -498,6 +498,15 @@ TEST_F(IconNameMapperTest, ChecksSwitchedOffReportNothingAndChangeNoOutcome)
     EXPECT_TRUE(recorder.records().empty());
 }
 
+TEST_F(IconNameMapperTest, InitSaysNothingUnlessTheHostTurnsInfoOn)
+{
+    const LogRecorder log{QString()};
+    IconNameMapper::init(files.directory() / "missing.json");
+    IconNameMapper::init(files.write("empty.json", ""));
+    IconNameMapper::init(files.write("map.json", R"({"a": "b"})"));
+    EXPECT_TRUE(log.messages().empty());
+}
+
 struct TokenCase {
     const char* name;
     std::string token;
@@ -521,7 +530,10 @@ TEST_P(LargeToken, ParseReportKeepsTheStartOfTheErrorText)
     const auto path = files.write("large.json", content);
     loadPreviousTable(files);
     AssertRecorder recorder;
+    const LogRecorder log(infoOn);
     IconNameMapper::init(path);
+    ASSERT_EQ(log.messages().size(), 1u);
+    EXPECT_LE(log.messages()[0].text.size(), path.native().size() + 4096 + 128);
     const auto reports = afterAlreadyInitialized(recorder.records());
     ASSERT_EQ(reports.size(), 1u);
     const std::string& message = reports[0].message;

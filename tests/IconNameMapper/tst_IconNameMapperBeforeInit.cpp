@@ -16,6 +16,8 @@ using tarn::test::MapFiles;
 // The only test of its executable: nothing else in the process may have called init.
 TEST(IconNameMapperBeforeInit, GetReportsAndHandsOutAnEmptyMapperThatInitLeavesAlone)
 {
+    EXPECT_EQ(IconNameMapper::outcome(), IconNameMapper::Outcome::notInitialized);
+    EXPECT_TRUE(IconNameMapper::path().empty());
     AssertRecorder recorder;
     IconNameMapper& early = IconNameMapper::get();
 
@@ -33,9 +35,14 @@ TEST(IconNameMapperBeforeInit, GetReportsAndHandsOutAnEmptyMapperThatInitLeavesA
         EXPECT_EQ(&IconNameMapper::get(), &early);
     }
 
+    EXPECT_EQ(IconNameMapper::outcome(), IconNameMapper::Outcome::notInitialized)
+        << "an early get counts as an init";
     const MapFiles files;
-    IconNameMapper::init(files.write("map.json", R"({"Lock": "/misc/Lock_16x16.svg"})"));
+    const auto path = files.write("map.json", R"({"Lock": "/misc/Lock_16x16.svg"})");
+    IconNameMapper::init(path);
     IconNameMapper& mapper = IconNameMapper::get();
+    EXPECT_EQ(IconNameMapper::outcome(), IconNameMapper::Outcome::loaded);
+    EXPECT_EQ(IconNameMapper::path(), path);
 
     EXPECT_EQ(recorder.records().size(), 1u) << "init or get reported after the early get";
     EXPECT_NE(&mapper, &early);
