@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: BSD-3-Clause
 
 // Feeds arbitrary bytes to IconNameMapper::init as a name-map file. init must end in one of its
-// outcomes: the table the JSON reader makes of the same bytes, an empty table with one parse
-// report of bounded size, or the reader's type error (302) or out-of-range error (406) with an
-// empty table. Anything else aborts.
+// outcomes, and say which through outcome(): the table the JSON reader makes of the same bytes,
+// an empty table with one parse report of bounded size, or the reader's type error (302) or
+// out-of-range error (406) with an empty table. Anything else aborts.
 
 #include "Base/Assert/Assert.h"
 #include "Platform/Qt/IconResources/IconNameMapper.h"
@@ -118,6 +118,22 @@ Outcome initCatchingJsonErrors(const std::filesystem::path& path)
     return Outcome::table;
 }
 
+// What outcome() must say after init ended so.
+IconNameMapper::Outcome reportedOutcome(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::table:
+        return IconNameMapper::Outcome::loaded;
+    case Outcome::parseReport:
+        return IconNameMapper::Outcome::parseError;
+    case Outcome::typeError:
+        return IconNameMapper::Outcome::wrongShape;
+    case Outcome::outOfRange:
+        return IconNameMapper::Outcome::outOfRange;
+    }
+    std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -147,6 +163,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Result expected = readDirectly(bytes);
     require(outcome == expected.outcome, "init ended unlike the JSON reader on the same bytes");
+    require(IconNameMapper::outcome() == reportedOutcome(outcome),
+            "outcome() says otherwise than how init ended");
     if (outcome == Outcome::parseReport) {
         require(reports().size() == 1, "a parse error was reported more than once");
         require(reports().front().starts_with(file.utf8Path() + '\n'),
