@@ -4,16 +4,27 @@
 #
 # SPDX-License-Identifier: BSD-3-Clause
 
-# Installs the Debian packages that building and testing need, only those that are missing.
+# Installs the Debian packages of a set, only those that are missing: `tools/install-deps.sh
+# [gallery|all]`. `gallery` is what building the library and the example host needs; `all`
+# (the default) adds the tests, benchmarks, sanitizers, fuzzers and source checks.
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ binutils python3 git
+    cmake ninja-build g++
     qt6-base-dev qt6-svg-dev nlohmann-json3-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
-    reuse clang-format-14
 )
+case "${1:-all}" in
+    gallery) ;;
+    all)
+        packages+=(
+            binutils python3 git
+            libgtest-dev libgmock-dev libbenchmark-dev
+            clang libclang-rt-14-dev
+            reuse clang-format-14
+        )
+        ;;
+    *) echo "usage: $0 [gallery|all]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

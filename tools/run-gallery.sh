@@ -9,8 +9,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash tools/install-deps.sh
-cmake --preset default
+bash tools/install-deps.sh gallery
+# The tests and benchmarks need packages that only tools/run-tests.sh installs: a build tree
+# that this script starts leaves them out, and tools/run-tests.sh turns them on in it.
+options=()
+[ -f build/default/CMakeCache.txt ] || options=(-DTARN_BUILD_TESTS=OFF -DTARN_BUILD_BENCHMARKS=OFF)
+cmake --preset default "${options[@]}"
 cmake --build --preset default --target tarn-icon-gallery
 gallery=build/default/examples/icon-gallery/tarn-icon-gallery
 if [ $# -gt 0 ]; then

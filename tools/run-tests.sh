@@ -10,7 +10,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-default}
 
-bash tools/install-deps.sh
-cmake --preset "$preset"
+bash tools/install-deps.sh all
+# tools/run-gallery.sh may have left the tests and benchmarks out of build/default; the other
+# presets decide about the benchmarks themselves.
+options=(-DTARN_BUILD_TESTS=ON)
+[ "$preset" != default ] || options+=(-DTARN_BUILD_BENCHMARKS=ON)
+cmake --preset "$preset" "${options[@]}"
 cmake --build --preset "$preset"
 ctest --preset "$preset" --parallel "$(nproc)"
