@@ -6,13 +6,15 @@
 
 # Installs a build into a fresh prefix and checks what a host gets from it:
 # `tools/check-package.sh [default|static]`. A host made of the README's "Using it" CMake
-# lines and tests/package-consumer/main.cpp builds and runs against the package; each
-# library is a package component; the install components hold what they promise.
+# lines and program, with tests/package-consumer/consumer.cpp beside it, builds and runs
+# against the package; each library is a package component; the install components hold what
+# they promise, and the example host runs from a prefix of its own. With `default`, the host
+# uses the package that the README's library-only commands build and install.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-default}
 
-bash tools/install-deps.sh
+bash tools/install-deps.sh all
 cmake --preset "$preset"
 cmake --build --preset "$preset"
 
@@ -28,8 +30,19 @@ if [ -d "$work/runtime" ]; then
     unexpected=$(find "$work/runtime" \( -type f -o -type l \) ! -name 'libTarn*.so.*')
     [ -z "$unexpected" ] || fail "the Runtime component holds more than the libraries: $unexpected"
 fi
-cmake --install "build/$preset" --prefix "$work/gallery" --component Gallery
-[ -x "$work/gallery/bin/tarn-icon-gallery" ] || fail "the Gallery component lacks the example host"
+
+# The example host from an empty prefix with the Runtime component beside it: it must load the
+# libraries of that prefix, never a copy that the machine happens to have elsewhere.
+gallery=$work/gallery
+cmake --install "build/$preset" --prefix "$gallery" --component Gallery
+[ -x "$gallery/bin/tarn-icon-gallery" ] || fail "the Gallery component lacks the example host"
+cmake --install "build/$preset" --prefix "$gallery" --component Runtime
+elsewhere=$(ldd "$gallery/bin/tarn-icon-gallery" \
+    | awk -v prefix="$gallery/" '/libTarn/ && index($3, prefix) != 1')
+[ -z "$elsewhere" ] || fail "the installed example host loads libraries from outside: $elsewhere"
+QT_QPA_PLATFORM=offscreen "$gallery/bin/tarn-icon-gallery" --export /misc/Lock_16x16.svg 32x32 \
+    "$work/gallery-lock.png" > /dev/null
+[ -s "$work/gallery-lock.png" ] || fail "the installed example host wrote no export"
 
 for component in Assert Id Image IconResources; do
     cmake -S tests/package-consumer/components -B "$work/components-$component" \
@@ -42,12 +55,31 @@ if cmake -S tests/package-consumer/components -B "$work/components-unknown" \
     fail "an unknown component was not named"
 fi
 
-# The host's CMakeLists.txt is the README's first cmake block, exactly as it stands there.
+# The README's library-only build and install, run as they stand, with a home of their own.
+if [ "$preset" = default ]; then
+    library_commands=$(awk '/^### Use it in your application$/ { section = 1 }
+        section && /^```sh$/ { inside = 1; next } inside && /^```$/ { exit } inside' README.md)
+    mkdir "$work/home"
+    HOME=$work/home bash -euo pipefail -c "$library_commands"
+    prefix=$work/home/opt/tarn
+fi
+
+# The host's CMakeLists.txt is the README's first cmake block and its main.cpp the README's
+# program, exactly as they stand there; consumer.cpp checks what that program wrote.
 host=$work/host
 mkdir "$host"
 awk '/^```cmake$/ { inside = 1; next } inside && /^```$/ { exit } inside' README.md \
     > "$host/CMakeLists.txt"
-cp tests/package-consumer/main.cpp "$host/"
+awk '/^<!-- tools\/check-package.sh: main.cpp -->$/ { marked = 1; next }
+    marked && /^```cpp$/ { inside = 1; next } inside && /^```$/ { exit } inside' README.md \
+    > "$host/main.cpp"
+[ -s "$host/main.cpp" ] || fail "the README's program is not where the marker says"
+cp tests/package-consumer/consumer.cpp "$host/"
+cat >> "$host/CMakeLists.txt" <<'EOF'
+add_executable(package-consumer consumer.cpp)
+target_link_libraries(package-consumer PRIVATE Tarn::IconResources Qt6::Widgets)
+EOF
 cmake -S "$host" -B "$host/build" -G Ninja -DCMAKE_PREFIX_PATH="$prefix"
 cmake --build "$host/build"
-QT_QPA_PLATFORM=offscreen "$host/build/my-app"
+(cd "$host" && QT_QPA_PLATFORM=offscreen build/my-app) || fail "the README's program failed"
+QT_QPA_PLATFORM=offscreen "$host/build/package-consumer" "$host/lock.png"
