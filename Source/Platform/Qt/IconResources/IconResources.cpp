@@ -24,6 +24,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -63,20 +64,41 @@ void reportOutsideGuiThread(std::string_view function)
     qCWarning(iconResourcesLog, "%s", message.c_str());
 }
 
+// The application object and the id of its thread, as last seen on that thread. Every cache hit
+// asks for the current thread: QThread::currentThread() and QObject::thread() cost a tenth of a
+// hit, QThread::currentThreadId() costs an instruction. The application is stored last and read
+// first, so that whoever sees it sees its thread's id. Qt makes an application object on the
+// main thread, so a new one at the address of an old one lives on the same thread.
+constinit std::atomic<const QCoreApplication*> knownApplication{nullptr};
+constinit std::atomic<Qt::HANDLE> knownGuiThreadId{nullptr};
+
+// The first call on a thread whose id is not the one known: learns the GUI thread, or reports
+// the call. Out of line, so that the test below stays a few instructions.
+[[gnu::noinline]] bool learnGuiThread(const QCoreApplication* application,
+                                      std::string_view function)
+{
+    if (application->thread() != QThread::currentThread()) {
+        reportOutsideGuiThread(function);
+        return false;
+    }
+    knownGuiThreadId.store(QThread::currentThreadId(), std::memory_order_relaxed);
+    knownApplication.store(application, std::memory_order_release);
+    return true;
+}
+
 // Whether a call may use the caches and Qt's paint objects: only on the application object's
 // thread, and only while there is one, since a pixmap painted without it aborts the process.
-// Every cache hit pays for this test, so it stays two pointer comparisons.
-bool servesHere(std::string_view function)
+[[gnu::always_inline]] inline bool servesHere(std::string_view function)
 {
     const QCoreApplication* application = QCoreApplication::instance();
     if (application == nullptr) {
         return false;
     }
-    if (application->thread() != QThread::currentThread()) {
-        reportOutsideGuiThread(function);
-        return false;
+    if (application == knownApplication.load(std::memory_order_acquire)
+        && QThread::currentThreadId() == knownGuiThreadId.load(std::memory_order_relaxed)) {
+        return true;
     }
-    return true;
+    return learnGuiThread(application, function);
 }
 
 // The style is the QApplication's; a host with a QGuiApplication alone has none.
