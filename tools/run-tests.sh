@@ -4,8 +4,9 @@
 #
 # SPDX-License-Identifier: BSD-3-Clause
 
-# Builds and runs every test: `tools/run-tests.sh [default|debug|static|asan]`. The presets
-# treat warnings as errors, and `default` is the build that tools/run-gallery.sh uses too.
+# Builds and runs every test: `tools/run-tests.sh [default|debug|static|asan|tsan]`; tsan runs
+# only the tests labelled "threads". The presets treat warnings as errors, and `default` is the
+# build that tools/run-gallery.sh uses too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-default}
