@@ -67,8 +67,9 @@ void reportOutsideGuiThread(std::string_view function)
 // The application object and the id of its thread, as last seen on that thread. Every cache hit
 // asks for the current thread: QThread::currentThread() and QObject::thread() cost a tenth of a
 // hit, QThread::currentThreadId() costs an instruction. The application is stored last and read
-// first, so that whoever sees it sees its thread's id. Qt makes an application object on the
-// main thread, so a new one at the address of an old one lives on the same thread.
+// first, so that whoever sees it sees its thread's id. Qt wants the application object on the
+// main thread; one made again at the old one's address on another thread would be trusted on the
+// old thread until the new one's first call.
 constinit std::atomic<const QCoreApplication*> knownApplication{nullptr};
 constinit std::atomic<Qt::HANDLE> knownGuiThreadId{nullptr};
 
@@ -390,11 +391,11 @@ std::optional<IconWithId> IconResources::getFromCache(std::string_view name)
 std::unique_ptr<Image> IconResources::getTarnImage(std::string_view name, int width, int height,
                                                    bool useCache)
 {
-    // Qt's allocations fail with a null pixmap or image, which ends in an empty export; the
-    // library's own end the same way, so that the caller sees one outcome wherever memory runs out.
     if (!servesHere(getTarnImageName)) {
         return {};
     }
+    // Qt's allocations fail with a null pixmap or image, which ends in an empty export; the
+    // library's own end the same way, so that the caller sees one outcome wherever memory runs out.
     try {
         const QIcon icon = getQIcon(name);
         // An icon cached while a Gui application lived still needs one for its pixmap.
