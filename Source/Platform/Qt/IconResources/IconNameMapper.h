@@ -64,7 +64,7 @@ public:
 
 private:
     IconNameMapper() = default;
-    static std::unique_ptr<IconNameMapper>& instanceStorage();
+    TARN_ICONRESOURCES_NO_EXPORT static std::unique_ptr<IconNameMapper>& instanceStorage();
 
     std::map<std::string, std::string> table;
     std::filesystem::path filePath;
