@@ -5,6 +5,7 @@
 #include "AssertRecorder.h"
 #include "MapFiles.h"
 #include "RowName.h"
+#include "SourceFile.h"
 
 #include "Platform/Qt/IconResources/IconNameMapper.h"
 
@@ -31,6 +32,7 @@
 using tarn::platform::qt::IconNameMapper;
 using tarn::test::AssertRecorder;
 using tarn::test::MapFiles;
+using tarn::test::NamesSourceFile;
 using tarn::test::RecordedAssert;
 using testing::StartsWith;
 using namespace std::string_literals;
@@ -290,7 +292,7 @@ TEST_P(IconNameMapperFile, InitEndsInTheOutcomeOfItsCase)
     if (row.parseReport) {
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].function, initFunction);
-        EXPECT_EQ(reports[0].file, sourceFile);
+        EXPECT_THAT(reports[0].file, NamesSourceFile(sourceFile));
         EXPECT_EQ(reports[0].kind, 0);
         EXPECT_THAT(reports[0].message, StartsWith(utf8(path) + "\n[json.exception.parse_error.1"));
     } else {
@@ -371,7 +373,7 @@ TEST_F(IconNameMapperTest, SecondInitReportsOnceAndKeepsOnlyItsOwnTable)
     EXPECT_EQ(report.kind, 0);
     EXPECT_EQ(report.message, alreadyInitialized);
     EXPECT_EQ(report.function, initFunction);
-    EXPECT_EQ(report.file, sourceFile);
+    EXPECT_THAT(report.file, NamesSourceFile(sourceFile));
     EXPECT_EQ(IconNameMapper::get().nameMap(),
               (Table{{"second", "/2.svg"}, {"shared", "/second.svg"}}));
     EXPECT_EQ(recorder.records().size(), 1u);
