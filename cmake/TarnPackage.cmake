@@ -64,7 +64,7 @@ foreach(library IN LISTS libraries)
     _tarn_link_dependencies(${library} public private)
     get_target_property(name ${library} EXPORT_NAME)
     get_target_property(description ${library} TARN_DESCRIPTION)
-    string(TOLOWER "tarn-${name}" module)
+    _tarn_pkg_config_names(module Tarn::${name})
     set(cflags "")
     set(libs "-L\${libdir} -l${library}")
     if(BUILD_SHARED_LIBS)
@@ -73,9 +73,11 @@ foreach(library IN LISTS libraries)
         string(TOUPPER "TARN_${name}" base)
         set(cflags " -D${base}_STATIC_DEFINE")
         # The collection's initialiser is an object that nothing refers to: a host links it
-        # itself, as the CMake package's targets do.
+        # itself, as the CMake package's targets do. install(TARGETS) puts it below
+        # objects-<config>, or objects without a build type.
         if(TARGET ${library}Collection)
-            set(libs "\${libdir}/objects-$<CONFIG>/${library}Collection/qrc_IconCollection.cpp.o ${libs}")
+            set(objects "objects$<$<BOOL:$<CONFIG>>:-$<CONFIG>>/${library}Collection")
+            set(libs "\${libdir}/${objects}/qrc_IconCollection.cpp.o ${libs}")
         endif()
     endif()
     foreach(item IN LISTS public private)
