@@ -42,7 +42,8 @@ fi
 
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 build=obj-$multiarch
-jobs=$(($(nproc) < 8 ? $(nproc) : 8))
+# As many jobs as `cmake --build` would run.
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 # Runs as the builder in the source tree, with the flags the builder's build would have.
 "${as_builder[@]}" env -C "$source" HOME="$source/$build/home" bash -euo pipefail -c '
     eval "$(dpkg-buildflags --export=sh)"
