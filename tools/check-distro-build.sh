@@ -45,6 +45,7 @@ build=obj-$multiarch
 # As many jobs as `cmake --build` would run.
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 # Runs as the builder in the source tree, with the flags the builder's build would have.
+# shellcheck disable=SC2016 # expanded by the builder's shell
 "${as_builder[@]}" env -C "$source" HOME="$source/$build/home" bash -euo pipefail -c '
     eval "$(dpkg-buildflags --export=sh)"
     export CFLAGS="$CPPFLAGS $CFLAGS" CXXFLAGS="$CPPFLAGS $CXXFLAGS"
