@@ -13,6 +13,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     reuse clang-format-14
+    dpkg-dev pkgconf
 )
 
 missing=()
