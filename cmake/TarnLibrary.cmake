@@ -8,14 +8,16 @@ function(tarn_target_warnings target)
         $<$<BOOL:${TARN_WARNINGS_AS_ERRORS}>:-Werror>)
 endfunction()
 
-# tarn_add_library(<Name> DIRECTORY <dir below Source> API <scope>... HEADERS ... SOURCES ...)
+# tarn_add_library(<Name> DIRECTORY <dir below Source> DESCRIPTION <text> API <scope>...
+#                  HEADERS ... SOURCES ...)
 # Builds the library Tarn<Name> (shared or static after BUILD_SHARED_LIBS; alias and export
 # name Tarn::<Name>) with a generated <Name>Export.h beside its headers, and installs the
 # headers under include/tarn/<dir>, the include root consumers use. The API scopes are the
 # namespaces or classes whose symbols a shared build exports; the inline code of other
-# libraries and the standard library's templates that it compiles stay hidden.
+# libraries and the standard library's templates that it compiles stay hidden. The description
+# goes into the library's pkg-config file.
 function(tarn_add_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DIRECTORY" "API;HEADERS;SOURCES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DIRECTORY;DESCRIPTION" "API;HEADERS;SOURCES")
     set(target Tarn${name})
     add_library(${target} ${arg_HEADERS} ${arg_SOURCES})
     add_library(Tarn::${name} ALIAS ${target})
@@ -37,7 +39,8 @@ function(tarn_add_library name)
         VERSION ${PROJECT_VERSION}
         SOVERSION ${PROJECT_VERSION_MAJOR}
         INSTALL_RPATH "\$ORIGIN"
-        TARN_API "${arg_API}")
+        TARN_API "${arg_API}"
+        TARN_DESCRIPTION "${arg_DESCRIPTION}")
     set_property(GLOBAL APPEND PROPERTY TARN_LIBRARIES ${target})
     tarn_target_warnings(${target})
     if(BUILD_SHARED_LIBS)

@@ -12,6 +12,90 @@ install(EXPORT TarnIconResourcesTargets
     DESTINATION ${TARN_PACKAGE_DIR}
     COMPONENT Development)
 
+# What a host needs of each library beyond the library itself, read from what it links: the
+# Tarn and Qt targets of its link interface are public, those it links only for itself private
+# (a static build hands them on, a shared one keeps them). Other items are left out: the JSON
+# headers are used only inside, and the icon collection is an object of the package.
+function(_tarn_link_dependencies target public_out private_out)
+    get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+    get_target_property(linked ${target} LINK_LIBRARIES)
+    set(public "")
+    set(private "")
+    foreach(item IN LISTS interface)
+        if(item MATCHES "^(Tarn|Qt6)::[A-Za-z]+$")
+            list(APPEND public ${item})
+        endif()
+    endforeach()
+    foreach(item IN LISTS linked)
+        if(item MATCHES "^(Tarn|Qt6)::[A-Za-z]+$" AND NOT item IN_LIST public)
+            list(APPEND private ${item})
+        endif()
+    endforeach()
+    set(${public_out} ${public} PARENT_SCOPE)
+    set(${private_out} ${private} PARENT_SCOPE)
+endfunction()
+
+# The pkg-config module of a target: tarn-<name in lower case> for Tarn::<Name>, Qt's own
+# Qt6<Module> for Qt6::<Module>.
+function(_tarn_pkg_config_names out)
+    set(names "")
+    foreach(item IN LISTS ARGN)
+        if(item MATCHES "^Tarn::(.+)$")
+            string(TOLOWER "tarn-${CMAKE_MATCH_1}" name)
+        else()
+            string(REPLACE "::" "" name ${item})
+        endif()
+        list(APPEND names ${name})
+    endforeach()
+    list(JOIN names " " names)
+    set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
+# The libraries that a static build links come with it, so find_dependency looks for the Qt
+# components that a host's link needs: of a shared build only those of the public headers.
+set(TARN_PACKAGE_QT_COMPONENTS "")
+set(TARN_PKG_CONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+# Relative to the file, as the CMake package is, so that an install to any prefix holds.
+file(RELATIVE_PATH TARN_PKG_CONFIG_PREFIX ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig
+    ${CMAKE_INSTALL_PREFIX})
+string(REGEX REPLACE "/$" "" TARN_PKG_CONFIG_PREFIX "${TARN_PKG_CONFIG_PREFIX}")
+get_property(libraries GLOBAL PROPERTY TARN_LIBRARIES)
+foreach(library IN LISTS libraries)
+    _tarn_link_dependencies(${library} public private)
+    get_target_property(name ${library} EXPORT_NAME)
+    get_target_property(description ${library} TARN_DESCRIPTION)
+    _tarn_pkg_config_names(module Tarn::${name})
+    set(cflags "")
+    set(libs "-L\${libdir} -l${library}")
+    if(BUILD_SHARED_LIBS)
+        set(private "")
+    else()
+        string(TOUPPER "TARN_${name}" base)
+        set(cflags " -D${base}_STATIC_DEFINE")
+        # The collection's initialiser is an object that nothing refers to: a host links it
+        # itself, as the CMake package's targets do. install(TARGETS) puts it below
+        # objects-<config>, or objects without a build type.
+        if(TARGET ${library}Collection)
+            set(objects "objects$<$<BOOL:$<CONFIG>>:-$<CONFIG>>/${library}Collection")
+            set(libs "\${libdir}/${objects}/qrc_IconCollection.cpp.o ${libs}")
+        endif()
+    endif()
+    foreach(item IN LISTS public private)
+        if(item MATCHES "^Qt6::(.+)$" AND NOT CMAKE_MATCH_1 IN_LIST TARN_PACKAGE_QT_COMPONENTS)
+            list(APPEND TARN_PACKAGE_QT_COMPONENTS ${CMAKE_MATCH_1})
+        endif()
+    endforeach()
+    _tarn_pkg_config_names(requires ${public})
+    _tarn_pkg_config_names(requires_private ${private})
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/tarn.pc.in ${PROJECT_BINARY_DIR}/${module}.pc.in
+        @ONLY)
+    file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/pkgconfig/${module}.pc
+        INPUT ${PROJECT_BINARY_DIR}/${module}.pc.in)
+    install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/${module}.pc
+        DESTINATION ${TARN_PKG_CONFIG_DIR} COMPONENT Development)
+endforeach()
+list(JOIN TARN_PACKAGE_QT_COMPONENTS " " TARN_PACKAGE_QT_COMPONENTS)
+
 configure_package_config_file(
     ${CMAKE_CURRENT_LIST_DIR}/TarnIconResourcesConfig.cmake.in
     ${PROJECT_BINARY_DIR}/TarnIconResourcesConfig.cmake

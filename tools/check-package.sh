@@ -54,6 +54,12 @@ if cmake -S tests/package-consumer/components -B "$work/components-unknown" \
     cat "$work/unknown.log" >&2
     fail "an unknown component was not named"
 fi
+# A shared build links Qt's Widgets and Svg itself: its hosts need only Core and Gui.
+if [ "$preset" != static ] && ! cmake -S tests/package-consumer/components \
+        -B "$work/components-core-gui" -DCMAKE_PREFIX_PATH="$prefix" -DTARN_COMPONENT=IconResources \
+        -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Widgets=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Svg=ON > /dev/null; then
+    fail "a host of the shared package needs more of Qt than Core and Gui"
+fi
 
 # The README's library-only build and install, run as they stand, with a home of their own.
 if [ "$preset" = default ]; then

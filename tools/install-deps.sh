@@ -21,6 +21,8 @@ case "${1:-all}" in
             libgtest-dev libgmock-dev libbenchmark-dev
             clang libclang-rt-14-dev
             reuse clang-format-14
+            dpkg-dev pkgconf
+            desktop-file-utils appstream
         )
         ;;
     *) echo "usage: $0 [gallery|all]" >&2; exit 2 ;;

@@ -3,10 +3,12 @@
 // SPDX-License-Identifier: BSD-3-Clause
 
 #include "AssertRecorder.h"
+#include "SourceFile.h"
 
 #include "Base/Assert/Assert.h"
 #include "Base/Assert/ScopedHandler.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +17,7 @@ using tarn::assert::Assert;
 using tarn::assert::AssertInfo;
 using tarn::assert::ScopedHandler;
 using tarn::test::AssertRecorder;
+using tarn::test::NamesSourceFile;
 
 TEST(Assert, IsEnabledByDefault)
 {
@@ -32,8 +35,35 @@ TEST(Assert, ReportIfReportsItsOwnPlace)
     EXPECT_EQ(record.kind, 0);
     EXPECT_EQ(record.message, "broken");
     EXPECT_EQ(record.function, "tarn::test::function");
-    EXPECT_EQ(record.file, "tests/Assert/tst_Assert.cpp");
+    EXPECT_THAT(record.file, NamesSourceFile("tests/Assert/tst_Assert.cpp"));
     EXPECT_EQ(record.line, line);
+}
+
+// The report tests accept whatever prefix a build's path mapping leaves, and nothing else.
+TEST(Assert, ReportedFileIsMatchedBelowAnyBuildPrefix)
+{
+    struct Row {
+        const char* name;
+        const char* file;
+        bool names;
+    };
+    const Row rows[] = {
+        {"as mapped to the source root", "Source/Base/Assert/Assert.cpp", true},
+        {"mapped to dot", "./Source/Base/Assert/Assert.cpp", true},
+        {"absolute", "/home/dev/tarn/Source/Base/Assert/Assert.cpp", true},
+        {"mapped build path", "/usr/src/tarn-1.0.0/Source/Base/Assert/Assert.cpp", true},
+        {"another file", "./Source/Base/Assert/ScopedHandler.cpp", false},
+        {"another directory", "./Source/Base/Id/Assert.cpp", false},
+        {"only the file name", "Assert.cpp", false},
+        {"longer directory name", "/src/MySource/Base/Assert/Assert.cpp", false},
+        {"longer file name", "Source/Base/Assert/MyAssert.cpp", false},
+        {"empty", "", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(tarn::test::namesSourceFile(row.file, "Source/Base/Assert/Assert.cpp"),
+                  row.names);
+    }
 }
 
 TEST(Assert, HeldExpectationReportsNothing)

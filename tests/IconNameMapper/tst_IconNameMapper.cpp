@@ -6,6 +6,7 @@
 #include "LogRecorder.h"
 #include "MapFiles.h"
 #include "RowName.h"
+#include "SourceFile.h"
 
 #include "Platform/Qt/IconResources/IconNameMapper.h"
 
@@ -33,6 +34,7 @@ using tarn::platform::qt::IconNameMapper;
 using tarn::test::AssertRecorder;
 using tarn::test::LogRecorder;
 using tarn::test::MapFiles;
+using tarn::test::NamesSourceFile;
 using tarn::test::RecordedAssert;
 using testing::StartsWith;
 using namespace std::string_literals;
@@ -399,7 +401,7 @@ TEST_P(IconNameMapperFile, InitEndsInTheOutcomeOfItsCase)
     if (row.outcome == Outcome::parseError) {
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].function, initFunction);
-        EXPECT_EQ(reports[0].file, sourceFile);
+        EXPECT_THAT(reports[0].file, NamesSourceFile(sourceFile));
         EXPECT_EQ(reports[0].kind, 0);
         EXPECT_THAT(reports[0].message, StartsWith(utf8(path) + "\n[json.exception.parse_error.1"));
     } else {
@@ -480,7 +482,7 @@ TEST_F(IconNameMapperTest, SecondInitReportsOnceAndKeepsOnlyItsOwnTable)
     EXPECT_EQ(report.kind, 0);
     EXPECT_EQ(report.message, alreadyInitialized);
     EXPECT_EQ(report.function, initFunction);
-    EXPECT_EQ(report.file, sourceFile);
+    EXPECT_THAT(report.file, NamesSourceFile(sourceFile));
     EXPECT_EQ(IconNameMapper::get().nameMap(),
               (Table{{"second", "/2.svg"}, {"shared", "/second.svg"}}));
     EXPECT_EQ(recorder.records().size(), 1u);

@@ -4,14 +4,17 @@
 
 #include "AssertRecorder.h"
 #include "MapFiles.h"
+#include "SourceFile.h"
 
 #include "Platform/Qt/IconResources/IconNameMapper.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using tarn::platform::qt::IconNameMapper;
 using tarn::test::AssertRecorder;
 using tarn::test::MapFiles;
+using tarn::test::NamesSourceFile;
 
 // The only test of its executable: nothing else in the process may have called init.
 TEST(IconNameMapperBeforeInit, GetReportsAndHandsOutAnEmptyMapperThatInitLeavesAlone)
@@ -27,7 +30,8 @@ TEST(IconNameMapperBeforeInit, GetReportsAndHandsOutAnEmptyMapperThatInitLeavesA
     EXPECT_EQ(report.message,
               "tarn::platform::qt::IconNameMapper hasn't been initialized. Call init.");
     EXPECT_EQ(report.function, "tarn::platform::qt::IconNameMapper::get");
-    EXPECT_EQ(report.file, "Source/Platform/Qt/IconResources/IconNameMapper.cpp");
+    EXPECT_THAT(report.file,
+                NamesSourceFile("Source/Platform/Qt/IconResources/IconNameMapper.cpp"));
     EXPECT_TRUE(early.nameMap().empty());
     EXPECT_EQ(early.getResourceName("Lock"), "");
     {

@@ -6,6 +6,7 @@
 #include "CheckSite.h"
 #include "IconServiceTest.h"
 #include "RowName.h"
+#include "SourceFile.h"
 
 #include "Platform/Qt/IconResources/IconResources.h"
 
@@ -26,6 +27,7 @@ using tarn::test::AssertRecorder;
 using tarn::test::IconServiceTest;
 using tarn::test::MarkedCriticalStyle;
 using tarn::test::markOf;
+using tarn::test::NamesSourceFile;
 using tarn::test::StyleScope;
 
 namespace {
@@ -303,9 +305,9 @@ TEST_P(DuplicateAdd, KeepsTheFirstIconAndIdentifierAndMapsTheSecondIdentifierToo
         EXPECT_EQ(report.kind, 0);
         EXPECT_EQ(report.function, "tarn::platform::qt::IconResources::addToCache");
         EXPECT_EQ(report.message, "Image has already been added to cache.");
-        EXPECT_EQ(report.file, sourceFile);
+        EXPECT_THAT(report.file, NamesSourceFile(sourceFile));
         EXPECT_TRUE(
-            tarn::test::isLineOfCheck(TARN_SOURCE_DIR, report.file, report.function, report.line))
+            tarn::test::isLineOfCheck(TARN_SOURCE_DIR, sourceFile, report.function, report.line))
             << "line " << report.line;
     }
     EXPECT_FALSE(second.isNull());
@@ -343,9 +345,9 @@ TEST_P(OutOfSync, IconWithoutIdentifierIsServedWithTheZeroGuid)
         EXPECT_EQ(report.kind, 0);
         EXPECT_EQ(report.function, "tarn::platform::qt::IconResources::getFromCache");
         EXPECT_EQ(report.message, "Image name -> Guid map out of sync: Guid not found.");
-        EXPECT_EQ(report.file, sourceFile);
+        EXPECT_THAT(report.file, NamesSourceFile(sourceFile));
         EXPECT_TRUE(
-            tarn::test::isLineOfCheck(TARN_SOURCE_DIR, report.file, report.function, report.line))
+            tarn::test::isLineOfCheck(TARN_SOURCE_DIR, sourceFile, report.function, report.line))
             << "line " << report.line;
     }
     // The load never adds what the cache already holds, so the state stays as it is.

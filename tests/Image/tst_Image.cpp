@@ -5,6 +5,7 @@
 #include "AssertRecorder.h"
 #include "CheckSite.h"
 #include "RowName.h"
+#include "SourceFile.h"
 
 #include "Resource/Image/Image.h"
 
@@ -16,10 +17,14 @@
 using tarn::Image;
 using tarn::ImageInterface;
 using tarn::test::AssertRecorder;
+using tarn::test::NamesSourceFile;
 using testing::ElementsAre;
 using testing::Return;
 
 namespace {
+
+// Where the wrapper's inline checks are compiled from.
+constexpr const char* checkFile = "Source/Resource/Image/Image.h";
 
 class MockInterface : public ImageInterface {
 public:
@@ -74,9 +79,9 @@ TEST_P(ImageWithoutInterface, GivesNeutralValuesAndReportsOnlyWhileEnabled)
     for (const auto& record : recorder.records()) {
         EXPECT_EQ(record.kind, 0);
         EXPECT_EQ(record.message, "Image interface doesn't exist.");
-        EXPECT_EQ(record.file, "Source/Resource/Image/Image.h");
+        EXPECT_THAT(record.file, NamesSourceFile(checkFile));
         EXPECT_TRUE(
-            tarn::test::isLineOfCheck(TARN_SOURCE_DIR, record.file, record.function, record.line))
+            tarn::test::isLineOfCheck(TARN_SOURCE_DIR, checkFile, record.function, record.line))
             << record.function << " at line " << record.line;
     }
 }

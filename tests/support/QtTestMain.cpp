@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv)
 {
-    // Test discovery runs the binary at build time, outside CTest's environment.
+    // Test discovery lists the tests without the environment that CTest gives them.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

@@ -19,6 +19,10 @@
 # rcc runs from a custom command rather than qt_add_resources: that one finds the
 # dependencies by scanning the .qrc with regular expressions, which reads an escaped
 # name such as Don&apos;t as two files, while the catalogue gives them exactly.
+#
+# rcc records a modification time for every file, and a checkout's file times are those of the
+# checkout: two builds of one commit would differ in them. rcc is given one fixed time instead,
+# SOURCE_DATE_EPOCH as set when configuring, else the time of the last commit, else a constant.
 set(TARN_ICON_COLLECTION_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(tarn_add_icon_collection target)
@@ -46,17 +50,21 @@ function(tarn_add_icon_collection target)
         file(WRITE ${qrc} "${content}")
     endif()
 
+    _tarn_source_date_epoch(epoch)
     set(source ${CMAKE_CURRENT_BINARY_DIR}/qrc_IconCollection.cpp)
     add_custom_command(OUTPUT ${source}
-        COMMAND Qt6::rcc --name IconCollection --compress-algo zstd --compress 19 --threshold 70
-                --output ${source} ${qrc}
+        COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoch}
+                $<TARGET_FILE:Qt6::rcc> --name IconCollection
+                --compress-algo zstd --compress 19 --threshold 70 --output ${source} ${qrc}
         DEPENDS ${qrc} ${files} Qt6::rcc
         COMMENT "Compiling the icon collection"
         VERBATIM)
     set(collection ${target}Collection)
     add_library(${collection} OBJECT ${source})
     target_link_libraries(${collection} PRIVATE Qt6::Core)
-    set_target_properties(${collection} PROPERTIES EXPORT_NAME IconCollection)
+    set_target_properties(${collection} PROPERTIES
+        EXPORT_NAME IconCollection
+        TARN_SOURCE_DATE_EPOCH ${epoch})
     if(BUILD_SHARED_LIBS)
         target_link_libraries(${target} PRIVATE ${collection})
     else()
@@ -67,6 +75,27 @@ function(tarn_add_icon_collection target)
                 OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
         endif()
     endif()
+endfunction()
+
+function(_tarn_source_date_epoch out)
+    set(epoch "$ENV{SOURCE_DATE_EPOCH}")
+    if(NOT epoch STREQUAL "" AND NOT epoch MATCHES "^[0-9]+$")
+        message(FATAL_ERROR "SOURCE_DATE_EPOCH is \"${epoch}\", not a number of seconds")
+    endif()
+    if(epoch STREQUAL "")
+        find_package(Git QUIET)
+        if(Git_FOUND)
+            execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
+                WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        endif()
+    endif()
+    # Outside a checkout: 2026-01-01, the year of the first release. rcc takes 0 for unset and
+    # would record the file times again, so 0 becomes that constant too.
+    if(NOT epoch MATCHES "^[0-9]+$" OR epoch EQUAL 0)
+        set(epoch 1767225600)
+    endif()
+    set(${out} ${epoch} PARENT_SCOPE)
 endfunction()
 
 function(_tarn_xml_escape out text)
