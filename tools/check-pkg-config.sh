@@ -5,7 +5,8 @@
 # SPDX-License-Identifier: BSD-3-Clause
 
 # Installs a build into a fresh prefix and builds a host through pkg-config alone, without CMake:
-# `tools/check-pkg-config.sh [default|static]`. The host is tests/package-consumer/main.cpp,
+# `tools/check-pkg-config.sh [default|static]`. The host is the README's program and
+# tests/package-consumer/consumer.cpp, the two that tools/check-package.sh builds with CMake,
 # compiled and linked with what `pkg-config` gives for tarn-iconresources and for Qt6Widgets
 # (which the host uses itself), then run. Every module carries the project's version, and a
 # shared build asks nothing of Qt's Widgets or Svg development files.
@@ -46,9 +47,18 @@ fi
 
 # The installed libraries find each other from where they lie; the host is told where they are.
 libdir=$(pkg-config --variable=libdir tarn-iconresources)
-# shellcheck disable=SC2046 # pkg-config's output is a list of words
-"${CXX:-c++}" -std=c++20 -o "$work/host" tests/package-consumer/main.cpp \
-    $(pkg-config "${static[@]}" --cflags --libs tarn-iconresources Qt6Widgets) \
-    "-Wl,-rpath,$libdir"
-QT_QPA_PLATFORM=offscreen "$work/host"
+awk '/^<!-- tools\/check-package.sh: main.cpp -->$/ { marked = 1; next }
+    marked && /^```cpp$/ { inside = 1; next } inside && /^```$/ { exit } inside' README.md \
+    > "$work/main.cpp"
+[ -s "$work/main.cpp" ] || fail "the README's program is not where the marker says"
+for program in main consumer; do
+    source=$work/main.cpp
+    [ "$program" = consumer ] && source=tests/package-consumer/consumer.cpp
+    # shellcheck disable=SC2046 # pkg-config's output is a list of words
+    "${CXX:-c++}" -std=c++20 -o "$work/$program" "$source" \
+        $(pkg-config "${static[@]}" --cflags --libs tarn-iconresources Qt6Widgets) \
+        "-Wl,-rpath,$libdir"
+done
+(cd "$work" && QT_QPA_PLATFORM=offscreen ./main) || fail "the README's program failed"
+QT_QPA_PLATFORM=offscreen "$work/consumer" "$work/lock.png"
 echo "check-pkg-config: a host built through pkg-config alone runs ($preset)"

@@ -22,7 +22,7 @@ case "${1:-all}" in
             clang libclang-rt-14-dev
             reuse clang-format-14
             dpkg-dev pkgconf
-            desktop-file-utils appstream
+            desktop-file-utils appstream groff-base
         )
         ;;
     *) echo "usage: $0 [gallery|all]" >&2; exit 2 ;;
