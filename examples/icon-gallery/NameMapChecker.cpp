@@ -24,7 +24,11 @@ NameMapChecker::Outcome NameMapChecker::check(const QString& mapFile, QTextStrea
     }
     for (const NameMapReader::Entry& entry : map.entries) {
         if (!entry.resolves) {
-            out << "missing: \"" << entry.hostName << "\" -> \"" << entry.resourceName << "\"\n";
+            out << "missing: \"" << entry.hostName << "\" -> \"" << entry.resourceName << '"';
+            if (!entry.suggestion.isEmpty()) {
+                out << " (did you mean \"" << entry.suggestion << "\"?)";
+            }
+            out << '\n';
         }
     }
     for (const QString& warning : map.warnings()) {

@@ -467,10 +467,10 @@ INSTANTIATE_TEST_SUITE_P(
             "NamesThatOnlyLookLikeIcons",
             "near-misses.json",
             1,
-            {R"(missing: "Case" -> "/misc/lock_16x16.svg")", R"(missing: "Directory" -> "/misc")",
-             R"(missing: "Empty" -> "")",
+            {R"(missing: "Case" -> "/misc/lock_16x16.svg" (did you mean "/misc/Lock_16x16.svg"?))",
+             R"(missing: "Directory" -> "/misc")", R"(missing: "Empty" -> "")",
              R"(missing: "Qt resource" -> "/qt-project.org/styles/commonstyle/images/up-16.png")",
-             R"(missing: "Two colons" -> "::/misc/Lock_16x16.svg")",
+             R"(missing: "Two colons" -> "::/misc/Lock_16x16.svg" (did you mean ":/misc/Lock_16x16.svg"?))",
              "MAP: 5 entries, 0 resolve, 5 missing, 0 warnings"},
             {}},
         MapRow{

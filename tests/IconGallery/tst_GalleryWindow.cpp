@@ -366,6 +366,8 @@ TEST_F(GalleryWindowNameMap, ListsHostNamesWithTheirIconsAndMarksThoseThatDoNotR
         columnTexts(entries(), NameMapModel::ResourceNameColumn),
         (QStringList{"/file-types/folder.svg", "/misc/Lock_16x16.svg", ":/misc/Lock_16x16.svg",
                      "/misc/lock_16x16.svg", "/misc/NoLock_16x16.svg", "/misc/star.png"}));
+    EXPECT_EQ(columnTexts(entries(), NameMapModel::SuggestionColumn),
+              (QStringList{"", "", "", "/misc/Lock_16x16.svg", "", ""}));
     auto& icons = tarn::platform::qt::IconResources::instance();
     const QImage critical = iconImage(icons.getCriticalQIcon());
     for (int row = 0; row < entries()->rowCount(); ++row) {
@@ -384,8 +386,10 @@ TEST_F(GalleryWindowNameMap, ListsHostNamesWithTheirIconsAndMarksThoseThatDoNotR
         } else {
             EXPECT_EQ(shown, critical);
             EXPECT_TRUE(hostName.data(Qt::FontRole).value<QFont>().italic());
-            EXPECT_EQ(hostName.data(Qt::ToolTipRole).toString(),
-                      QStringLiteral("\"%1\" is not an icon of the collection").arg(resourceName));
+            EXPECT_TRUE(hostName.data(Qt::ToolTipRole)
+                            .toString()
+                            .startsWith(QStringLiteral("\"%1\" is not an icon of the collection")
+                                            .arg(resourceName)));
         }
     }
 }
