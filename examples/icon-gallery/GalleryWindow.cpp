@@ -5,18 +5,24 @@
 #include "GalleryWindow.h"
 
 #include "IconDetailsPanel.h"
+#include "IconExportDialog.h"
 #include "IconListModel.h"
+#include "IconSnippets.h"
 #include "NameMapPanel.h"
 #include "NameMapReader.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
@@ -24,7 +30,10 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "Platform/Qt/IconResources/IconResources.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace tarn::gallery {
 
@@ -40,7 +49,13 @@ GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
     , m_details(new IconDetailsPanel)
     , m_nameMap(new NameMapPanel)
     , m_openNameMap(new QAction(tr("&Open name map…"), this))
+    , m_export(new QAction(tr("&Export…"), this))
+    , m_copyPath(new QAction(tr("Copy &path"), this))
+    , m_copyCode(new QAction(tr("Copy C++ &line"), this))
+    , m_copyMapEntry(new QAction(tr("Copy name-map &entry"), this))
+    , m_iconMenu(new QMenu(this))
     , m_count(new QLabel)
+    , m_status(new QLabel)
 {
     setWindowTitle(tr("Tarn icon gallery"));
 
@@ -74,8 +89,23 @@ GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
     auto* menuBar = new QMenuBar;
     QMenu* fileMenu = menuBar->addMenu(tr("&File"));
     fileMenu->addAction(m_openNameMap);
+    fileMenu->addAction(m_export);
     fileMenu->addSeparator();
     fileMenu->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+
+    m_export->setShortcut(tr("Ctrl+E"));
+    // Ctrl+C copies the path only from the grid: in the filter box it copies text, in the
+    // name-map panel an entry.
+    m_copyPath->setShortcut(QKeySequence::Copy);
+    m_copyPath->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_view->addAction(m_copyPath);
+    const QList<QAction*> copyActions{m_copyPath, m_copyCode, m_copyMapEntry};
+    menuBar->addMenu(tr("&Edit"))->addActions(copyActions);
+    m_iconMenu->addActions(copyActions);
+    m_iconMenu->addSeparator();
+    m_iconMenu->addAction(m_export);
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     m_nameMap->hide();
     auto* splitter = new QSplitter;
@@ -88,6 +118,7 @@ GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
     layout->setMenuBar(menuBar);
     layout->addLayout(controls);
     layout->addWidget(splitter, 1);
+    layout->addWidget(m_status);
 
     connect(m_filter, &QLineEdit::textChanged, this, &GalleryWindow::setFilter);
     connect(m_directory, &QComboBox::currentIndexChanged, this, &GalleryWindow::showDirectory);
@@ -102,10 +133,22 @@ GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
         }
     });
     connect(m_openNameMap, &QAction::triggered, this, &GalleryWindow::askForNameMap);
+    connect(m_export, &QAction::triggered, this, &GalleryWindow::askForExport);
+    connect(m_copyPath, &QAction::triggered, this,
+            [this] { copyText(currentIconName(), tr("path")); });
+    connect(m_copyCode, &QAction::triggered, this,
+            [this] { copyText(IconSnippets::codeLine(currentIconName()), tr("C++ line")); });
+    connect(m_copyMapEntry, &QAction::triggered, this, [this] {
+        const QString name = currentIconName();
+        copyText(IconSnippets::nameMapEntry(IconSnippets::hostName(name), name),
+                 tr("name-map entry"));
+    });
+    connect(m_view, &QWidget::customContextMenuRequested, this, &GalleryWindow::showIconMenu);
     connect(m_nameMap, &NameMapPanel::iconChosen, this, &GalleryWindow::selectIcon);
 
     setIconSize(m_size->value());
     showDirectory(0);
+    showCurrentIcon();
     resize(1200, 750);
 }
 
@@ -136,7 +179,75 @@ void GalleryWindow::setIconSize(int size)
 
 void GalleryWindow::showCurrentIcon()
 {
-    m_details->showIcon(m_view->currentIndex().data(IconListModel::IconNameRole).toString());
+    const QString name = currentIconName();
+    m_details->showIcon(name);
+    for (QAction* action : {m_export, m_copyPath, m_copyCode, m_copyMapEntry}) {
+        action->setEnabled(!name.isEmpty());
+    }
+}
+
+QString GalleryWindow::currentIconName() const
+{
+    return m_view->currentIndex().data(IconListModel::IconNameRole).toString();
+}
+
+void GalleryWindow::copyText(const QString& text, const QString& what)
+{
+    if (text.isEmpty() || currentIconName().isEmpty()) {
+        return;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    m_status->setText(tr("Copied the %1: %2").arg(what, text));
+}
+
+void GalleryWindow::showIconMenu(const QPoint& position)
+{
+    const QModelIndex index = m_view->indexAt(position);
+    if (!index.isValid()) {
+        return;
+    }
+    m_view->setCurrentIndex(index);
+    m_iconMenu->popup(m_view->viewport()->mapToGlobal(position));
+}
+
+void GalleryWindow::askForExport()
+{
+    const QString name = currentIconName();
+    if (name.isEmpty()) {
+        return;
+    }
+    // The icon's own proportions at the height of a large toolbar icon.
+    constexpr int height = 32;
+    const double aspectRatio =
+        platform::qt::IconResources::instance().getAspectRatio(name.toStdString());
+    const int width = std::clamp(static_cast<int>(std::lround(height * aspectRatio)), 1,
+                                 IconExportDialog::largestEdge);
+    const QString directory =
+        m_lastExportDirectory.isEmpty() ? QDir::currentPath() : m_lastExportDirectory;
+    auto* dialog =
+        new IconExportDialog(name, QSize(width, height),
+                             QDir(directory).filePath(IconSnippets::hostName(name) + ".png"), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &IconExportDialog::exportRequested, this,
+            [this, dialog](const QString& file, QSize size) {
+                const IconExporter::FileResult result = exportSelectedIcon(file, size);
+                dialog->showOutcome(result.written, result.message);
+            });
+    dialog->open();
+}
+
+IconExporter::FileResult GalleryWindow::exportSelectedIcon(const QString& file, QSize size)
+{
+    const QString name = currentIconName();
+    if (name.isEmpty()) {
+        return {false, tr("no icon is selected")};
+    }
+    IconExporter::FileResult result = IconExporter(m_collection).exportToFile(name, size, file);
+    if (result.written) {
+        m_lastExportDirectory = QFileInfo(file).absolutePath();
+        m_status->setText(result.message);
+    }
+    return result;
 }
 
 QString GalleryWindow::openNameMap(const QString& mapFile)
