@@ -62,10 +62,16 @@ IconExportDialog::IconExportDialog(const QString& iconName, QSize size, const QS
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
     buttons->addButton(tr("&Export"), QDialogButtonBox::AcceptRole)->setDefault(true);
 
+    // A row that holds a layout has no buddy of its own for its label's shortcut.
+    const auto labelFor = [](const QString& text, QWidget* buddy) {
+        auto* label = new QLabel(text);
+        label->setBuddy(buddy);
+        return label;
+    };
     auto* form = new QFormLayout(this);
     form->addRow(tr("Icon"), new QLabel(iconName));
-    form->addRow(tr("&Size"), sizeRow);
-    form->addRow(tr("&File"), fileRow);
+    form->addRow(labelFor(tr("&Size"), m_width), sizeRow);
+    form->addRow(labelFor(tr("&File"), m_file), fileRow);
     form->addRow(m_error);
     form->addRow(buttons);
 
@@ -94,6 +100,10 @@ void IconExportDialog::showOutcome(bool written, const QString& error)
     }
     m_error->setText(error);
     m_error->show();
+    // Grown to show the whole reason, which may wrap onto several lines.
+    if (const int height = heightForWidth(width()); height > this->height()) {
+        resize(width(), height);
+    }
 }
 
 void IconExportDialog::browse()
