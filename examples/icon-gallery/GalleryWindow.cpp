@@ -5,6 +5,7 @@
 #include "GalleryWindow.h"
 
 #include "IconDetailsPanel.h"
+#include "IconFilterModel.h"
 #include "IconExportDialog.h"
 #include "IconListModel.h"
 #include "IconSnippets.h"
@@ -25,7 +26,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
-#include <QSortFilterProxyModel>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -33,6 +33,7 @@
 #include "Platform/Qt/IconResources/IconResources.h"
 
 #include <algorithm>
+#include <numeric>
 #include <cmath>
 
 namespace tarn::gallery {
@@ -41,7 +42,7 @@ GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
     : QWidget(parent)
     , m_collection(std::move(collection))
     , m_model(new IconListModel(this))
-    , m_filtered(new QSortFilterProxyModel(this))
+    , m_filtered(new IconFilterModel(IconSearch::fromResources(m_collection.iconNames()), this))
     , m_filter(new QLineEdit)
     , m_directory(new QComboBox)
     , m_size(new QSpinBox)
@@ -60,13 +61,25 @@ GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
     setWindowTitle(tr("Tarn icon gallery"));
 
     m_filtered->setSourceModel(m_model);
-    m_filtered->setFilterCaseSensitivity(Qt::CaseInsensitive);
 
-    m_filter->setPlaceholderText(tr("Filter by name"));
+    m_filter->setPlaceholderText(tr("Search names, directories and pictures"));
     m_filter->setClearButtonEnabled(true);
-    m_directory->addItem(tr("All directories"));
-    for (const IconCollection::Directory& directory : m_collection.directories()) {
-        m_directory->addItem(directory.name);
+    // Sorted as a file dialog sorts, each with its count; the item keeps the directory's
+    // index in the collection.
+    m_directory->addItem(tr("All directories (%1)").arg(m_collection.iconCount()), -1);
+    std::vector<int> byName(m_collection.directories().size());
+    std::iota(byName.begin(), byName.end(), 0);
+    std::sort(byName.begin(), byName.end(), [this](int a, int b) {
+        return m_collection.directories()[static_cast<std::size_t>(a)].name.compare(
+                   m_collection.directories()[static_cast<std::size_t>(b)].name,
+                   Qt::CaseInsensitive)
+               < 0;
+    });
+    for (const int index : byName) {
+        const IconCollection::Directory& directory =
+            m_collection.directories()[static_cast<std::size_t>(index)];
+        m_directory->addItem(tr("%1 (%2)").arg(directory.name).arg(directory.iconNames.size()),
+                             index);
     }
     m_size->setRange(smallestIconSize, largestIconSize);
     m_size->setSuffix(tr(" px"));
@@ -154,17 +167,17 @@ GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
 
 void GalleryWindow::setFilter(const QString& text)
 {
-    m_filtered->setFilterFixedString(text);
+    m_filtered->setQuery(text);
     updateCount();
 }
 
 void GalleryWindow::showDirectory(int selectorIndex)
 {
     const auto& directories = m_collection.directories();
-    const auto directory = static_cast<std::size_t>(selectorIndex - 1);
-    m_model->setIconNames(selectorIndex < 1 || directory >= directories.size()
+    const int directory = m_directory->itemData(selectorIndex).toInt();
+    m_model->setIconNames(directory < 0 || directory >= static_cast<int>(directories.size())
                               ? m_collection.iconNames()
-                              : directories[directory].iconNames);
+                              : directories[static_cast<std::size_t>(directory)].iconNames);
     updateCount();
 }
 

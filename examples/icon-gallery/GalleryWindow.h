@@ -15,12 +15,12 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QMenu;
-class QSortFilterProxyModel;
 class QSpinBox;
 
 namespace tarn::gallery {
 
 class IconDetailsPanel;
+class IconFilterModel;
 class IconListModel;
 class NameMapPanel;
 
@@ -80,7 +80,7 @@ private:
 
     IconCollection m_collection;
     IconListModel* m_model;
-    QSortFilterProxyModel* m_filtered;
+    IconFilterModel* m_filtered;
     QLineEdit* m_filter;
     QComboBox* m_directory;
     QSpinBox* m_size;

@@ -65,7 +65,7 @@ protected:
     void selectDirectory(const QString& name)
     {
         QComboBox* selector = window.directorySelector();
-        const int index = selector->findText(name);
+        const int index = selector->findText(name + " (", Qt::MatchStartsWith);
         ASSERT_GE(index, 1) << name.toStdString();
         selector->setCurrentIndex(index);
     }
@@ -195,13 +195,16 @@ TEST_F(GalleryWindowTest, StartsWithEveryIconAndEveryDirectory)
     for (int i = 0; i < window.directorySelector()->count(); ++i) {
         choices.append(window.directorySelector()->itemText(i));
     }
-    EXPECT_EQ(choices, QStringList{"All directories"} + IconCollection::directoryNames());
+    // Sorted as a file dialog sorts them, each with its count.
+    EXPECT_EQ(choices, (QStringList{"All directories (1065)", "Disciplines (8)", "file-types (3)",
+                                    "IFC (290)", "mappedFromDrc (715)", "misc (39)", "Search (2)",
+                                    "TrackerDialog (8)"}));
 }
 
 TEST_F(GalleryWindowTest, FilterAndDirectoryNarrowTheIconsAsYouType)
 {
     const FilterRow rows[] = {
-        {"filter alone, letter case ignored", {}, "lOcK"},
+        {"filter alone, letter case ignored", {}, "_16X16.SVG"},
         {"filter with characters that mean something to a pattern", {}, "(asXref)"},
         {"directory alone", "misc", {}},
         {"directory and filter", "mappedFromDrc", "_16x16"},
@@ -437,7 +440,7 @@ TEST_F(GalleryWindowNameMap, ChoosingAnEntrySelectsItsIconInTheGrid)
     selectDirectory("misc");
     clickEntry("Lock");
     EXPECT_EQ(currentIconName(), "/misc/Lock_16x16.svg");
-    EXPECT_EQ(window.directorySelector()->currentText(), "misc");
+    EXPECT_EQ(window.directorySelector()->currentText(), "misc (39)");
 
     // Hidden by the grid's directory and filter: the grid shows every icon again.
     selectDirectory("IFC");
