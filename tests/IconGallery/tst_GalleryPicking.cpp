@@ -110,26 +110,14 @@ protected:
     GalleryWindow window;
 };
 
-// The bounding box of the pixels that differ from `background`.
-QRect paintedArea(const QImage& image, const QColor& background)
+// The bounding box of the pixels for which `painted` holds.
+template <class Predicate>
+QRect paintedArea(const QImage& image, Predicate painted)
 {
     QRect area;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) != background) {
-                area |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return area;
-}
-
-QRect opaqueArea(const QImage& image)
-{
-    QRect area;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) > 0) {
+            if (painted(image.pixelColor(x, y))) {
                 area |= QRect(x, y, 1, 1);
             }
         }
@@ -243,7 +231,6 @@ TEST_F(GalleryPicking, PreviewsShowTheIconAsQtDrawsItForEachScreenModeAndWindowC
 
     for (std::size_t b = 0; b < IconPreviewPanel::backgrounds.size(); ++b) {
         const QColor background = IconPreviewPanel::backgrounds[b];
-        QImage normalAtOne;
         for (std::size_t m = 0; m < IconPreviewPanel::modes.size(); ++m) {
             const QIcon::Mode mode = IconPreviewPanel::modes[m];
             for (std::size_t r = 0; r < IconPreviewPanel::devicePixelRatios.size(); ++r) {
@@ -264,19 +251,19 @@ TEST_F(GalleryPicking, PreviewsShowTheIconAsQtDrawsItForEachScreenModeAndWindowC
                         .toImage();
                 EXPECT_EQ(pixmap.width(), qRound(IconPreviewPanel::previewSize * ratio));
                 // Pixels faint enough to blend into the window colour may leave the edge.
-                const QSize painted = paintedArea(expected, background).size();
-                const QSize opaque = opaqueArea(pixmap).size();
+                const QSize painted =
+                    paintedArea(expected, [&](QColor pixel) { return pixel != background; }).size();
+                const QSize opaque =
+                    paintedArea(pixmap, [](QColor pixel) { return pixel.alpha() > 0; }).size();
                 EXPECT_NEAR(painted.width(), opaque.width(), 1);
                 EXPECT_NEAR(painted.height(), opaque.height(), 1);
                 EXPECT_EQ(expected.pixelColor(0, 0), background);
                 EXPECT_EQ(expected.pixelColor(expected.width() - 1, expected.height() - 1),
                           background);
-                if (m == 0 && r == 0) {
-                    normalAtOne = expected;
-                }
                 if (mode == QIcon::Disabled || mode == QIcon::Selected) {
                     EXPECT_NE(expected,
-                              IconPreviewPanel::preview(icon, background, QIcon::Normal, ratio));
+                              IconPreviewPanel::preview(icon, background, QIcon::Normal, ratio)
+                                  .convertToFormat(QImage::Format_ARGB32));
                 }
             }
         }
