@@ -55,10 +55,11 @@ IconPreviewPanel::IconPreviewPanel(QWidget* parent)
     const auto ratioCount = static_cast<int>(devicePixelRatios.size());
     for (std::size_t background = 0; background < backgrounds.size(); ++background) {
         const int firstColumn = 1 + static_cast<int>(background) * ratioCount;
-        const QString colour = backgrounds[background].name();
-        grid->addWidget(new QLabel(background == 0 ? tr("On light %1").arg(colour)
-                                                   : tr("On dark %1").arg(colour)),
-                        0, firstColumn, 1, ratioCount, Qt::AlignCenter);
+        const QString colour = ContactSheetWriter::windowColour(backgrounds[background]).name();
+        const bool dark = backgrounds[background] == ContactSheetWriter::Background::Dark;
+        grid->addWidget(
+            new QLabel(dark ? tr("On dark %1").arg(colour) : tr("On light %1").arg(colour)), 0,
+            firstColumn, 1, ratioCount, Qt::AlignCenter);
         for (std::size_t ratio = 0; ratio < devicePixelRatios.size(); ++ratio) {
             const int column = firstColumn + static_cast<int>(ratio);
             grid->addWidget(new QLabel(tr("%1×").arg(devicePixelRatios[ratio])), 1, column,
@@ -92,7 +93,8 @@ void IconPreviewPanel::showIcon(const QIcon& icon)
                     continue;
                 }
                 QPixmap pixmap = QPixmap::fromImage(
-                    preview(icon, backgrounds[background], modes[mode], devicePixelRatios[ratio]));
+                    preview(icon, ContactSheetWriter::windowColour(backgrounds[background]),
+                            modes[mode], devicePixelRatios[ratio]));
                 pixmap.setDevicePixelRatio(label->devicePixelRatioF());
                 label->setPixmap(pixmap);
             }

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "ContactSheetWriter.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QWidget>
@@ -26,8 +28,9 @@ public:
     static constexpr std::array<QIcon::Mode, 4> modes{QIcon::Normal, QIcon::Disabled, QIcon::Active,
                                                       QIcon::Selected};
     static constexpr std::array<qreal, 3> devicePixelRatios{1.0, 1.5, 2.0};
-    static inline const std::array<QColor, 2> backgrounds{QColor(0xf0, 0xf0, 0xf0),
-                                                          QColor(0x2b, 0x2b, 0x2b)};
+    // The window colours of the contact sheet.
+    static constexpr std::array<ContactSheetWriter::Background, 2> backgrounds{
+        ContactSheetWriter::Background::Light, ContactSheetWriter::Background::Dark};
 
     explicit IconPreviewPanel(QWidget* parent = nullptr);
 

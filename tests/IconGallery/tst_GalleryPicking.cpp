@@ -230,7 +230,8 @@ TEST_F(GalleryPicking, PreviewsShowTheIconAsQtDrawsItForEachScreenModeAndWindowC
     ASSERT_TRUE(previews->isVisible());
 
     for (std::size_t b = 0; b < IconPreviewPanel::backgrounds.size(); ++b) {
-        const QColor background = IconPreviewPanel::backgrounds[b];
+        const QColor background =
+            tarn::gallery::ContactSheetWriter::windowColour(IconPreviewPanel::backgrounds[b]);
         for (std::size_t m = 0; m < IconPreviewPanel::modes.size(); ++m) {
             const QIcon::Mode mode = IconPreviewPanel::modes[m];
             for (std::size_t r = 0; r < IconPreviewPanel::devicePixelRatios.size(); ++r) {
