@@ -88,7 +88,10 @@ GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
     m_view->setViewMode(QListView::IconMode);
     m_view->setMovement(QListView::Static);
     m_view->setResizeMode(QListView::Adjust);
-    m_view->setTextElideMode(Qt::ElideRight);
+    // Two lines for a name, broken anywhere, and the end of a longer one kept: the end tells
+    // IfcAirTerminalTypeEnum.GRILLE from its neighbours.
+    m_view->setWordWrap(true);
+    m_view->setTextElideMode(Qt::ElideMiddle);
     m_view->setModel(m_filtered);
 
     auto* controls = new QHBoxLayout;
@@ -183,10 +186,10 @@ void GalleryWindow::showDirectory(int selectorIndex)
 
 void GalleryWindow::setIconSize(int size)
 {
-    const QSize cell(std::max(size + 24, 112), size + m_view->fontMetrics().height() + 16);
+    const QSize cell(std::max(size + 24, 112), size + 2 * m_view->fontMetrics().height() + 16);
     m_view->setIconSize(QSize(size, size));
     // A size from the model spares the view measuring, and so loading, every icon up front.
-    m_model->setItemSize(cell);
+    m_model->setItemSize(cell, size);
     m_view->setGridSize(cell);
 }
 

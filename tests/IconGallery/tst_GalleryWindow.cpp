@@ -57,7 +57,8 @@ protected:
     {
         QStringList names;
         for (int row = 0; row < shown()->rowCount(); ++row) {
-            names.append(shown()->index(row, 0).data().toString());
+            // A file name that two directories share is shown with its directory.
+            names.append(shown()->index(row, 0).data().toString().section('/', -1));
         }
         return names;
     }
