@@ -5,8 +5,8 @@
 #include "GalleryWindow.h"
 
 #include "IconDetailsPanel.h"
-#include "IconFilterModel.h"
 #include "IconExportDialog.h"
+#include "IconFilterModel.h"
 #include "IconListModel.h"
 #include "IconSnippets.h"
 #include "NameMapPanel.h"
@@ -33,8 +33,8 @@
 #include "Platform/Qt/IconResources/IconResources.h"
 
 #include <algorithm>
-#include <numeric>
 #include <cmath>
+#include <numeric>
 
 namespace tarn::gallery {
 
