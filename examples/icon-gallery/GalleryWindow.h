@@ -26,7 +26,8 @@ class NameMapPanel;
 
 // Every icon of the collection in a grid, narrowed by name and directory, drawn at a size
 // from 16 to 64 px, with the details of the selected icon beside it. A host's name map,
-// once opened, is listed beside the grid; choosing one of its entries selects its icon.
+// once opened, is listed beside the grid; choosing one of its entries selects its icon. The
+// selected icon can be copied as its path, a C++ line or a name-map entry, and exported.
 class GalleryWindow : public QWidget {
     Q_OBJECT
 

@@ -36,6 +36,7 @@ public:
     QLabel* identifierLabel() const { return m_identifier; }
     // One label a preview size, in the order of previewSizes.
     const QList<QLabel*>& previewLabels() const { return m_previews; }
+    // The icon as it looks where it is used: window colours, modes, device pixel ratios.
     IconPreviewPanel* usePreviews() const { return m_usePreviews; }
 
 private:
