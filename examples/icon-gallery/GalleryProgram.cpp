@@ -121,7 +121,7 @@ int GalleryProgram::showWindow(const QString& mapFile, const QString& iconName)
     }
     window.show();
     if (!iconName.isEmpty()) {
-        window.selectIcon(iconName);
+        window.selectIcon(IconCollection::withoutResourcePrefix(iconName).toString());
     }
     return QApplication::exec();
 }

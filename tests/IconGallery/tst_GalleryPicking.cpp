@@ -2,6 +2,8 @@
 //
 // SPDX-License-Identifier: BSD-3-Clause
 
+#include "CommandLine.h"
+#include "GalleryProgram.h"
 #include "GalleryWindow.h"
 #include "IconCollection.h"
 #include "IconDetailsPanel.h"
@@ -31,6 +33,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
+#include <QTimer>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -355,4 +359,37 @@ TEST_F(GalleryPicking, ExportDialogDoesNotBlockAndStaysOpenUntilTheExportIsWritt
     EXPECT_EQ(QImage(outputPath("wisp.png")).size(), QSize(60, 8));
     EXPECT_TRUE(window.statusLabel()->text().startsWith(
         "Exported /misc/WispSignedInStatusBar_Win_120x16.svg at 60x8 into "));
+}
+
+TEST(GalleryProgramSelect, OpensTheWindowWithTheIconSelectedAndInSight)
+{
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    tarn::gallery::GalleryProgram program(outStream, errStream);
+
+    // Looked at once the program's event loop runs and the grid has settled, then closed.
+    QString selected;
+    QString detailsPath;
+    bool inSight = false;
+    QTimer::singleShot(300, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<GalleryWindow*>(widget);
+                window && window->isVisible()) {
+                QListView* view = window->iconView();
+                selected = view->currentIndex().data(IconListModel::IconNameRole).toString();
+                detailsPath = window->detailsPanel()->pathLabel()->text();
+                inSight = view->viewport()->rect().contains(view->visualRect(view->currentIndex()));
+                window->close();
+            }
+        }
+    });
+    // A resource path, with its ':', as a host's code would give it.
+    const int status = program.run(tarn::gallery::CommandLine::parse(
+        {"tarn-icon-gallery", "--select", ":/mappedFromDrc/Lock_16x16.svg"}));
+    EXPECT_EQ(status, 0) << err.toStdString();
+    EXPECT_EQ(selected, lockFromDrc);
+    EXPECT_EQ(detailsPath, lockFromDrc);
+    EXPECT_TRUE(inSight);
 }
