@@ -13,7 +13,8 @@ namespace {
 // Near means what one deletion on each side can reach.
 constexpr qsizetype nearEnough = 2;
 // Some 45,000 hashes of the collection leave most of a million bits clear.
-constexpr std::size_t seenBitCount = std::size_t{1} << 20;
+constexpr int seenBitShift = 20;
+constexpr std::size_t seenBitCount = std::size_t{1} << seenBitShift;
 
 // The edit distance, or nearEnough + 1 for anything farther: only a band of the table around
 // its diagonal can hold a smaller one.
@@ -71,25 +72,33 @@ PathSuggester::PathSuggester(QStringList iconNames)
 
 std::size_t PathSuggester::seenBit(std::uint64_t hash)
 {
-    return static_cast<std::size_t>((hash ^ (hash >> 29)) & (seenBitCount - 1));
+    // The high bits of a Fibonacci product: the low bits of a polynomial hash of texts that
+    // share their ends, as paths do, are alike.
+    return static_cast<std::size_t>((hash * 0x9E37'79B9'7F4A'7C15) >> (64 - seenBitShift));
 }
 
 std::vector<std::uint64_t> PathSuggester::deletionHashes(QStringView folded) const
 {
-    // Polynomial hashes of prefixes give the hash of the text without any one character in
-    // constant time, so no shortened copy is ever built.
+    // Polynomial hashes of prefixes and suffixes give the hash of the text without any one
+    // character in constant time, so no shortened copy is ever built.
     constexpr std::uint64_t base = 1'000'003;
     const auto size = static_cast<std::size_t>(folded.size());
-    std::vector<std::uint64_t> prefix(size + 1, 0);
-    std::vector<std::uint64_t> power(size + 1, 1);
+    const auto code = [&](std::size_t i) -> std::uint64_t {
+        return folded[static_cast<qsizetype>(i)].unicode() + 1;
+    };
+    std::vector<std::uint64_t> hashes(size + 1);
+    std::uint64_t prefix = 0;
     for (std::size_t i = 0; i < size; ++i) {
-        prefix[i + 1] = prefix[i] * base + folded[static_cast<qsizetype>(i)].unicode() + 1;
-        power[i + 1] = power[i] * base;
+        hashes[i] = prefix; // for now, of the text before i
+        prefix = prefix * base + code(i);
     }
-    std::vector<std::uint64_t> hashes{prefix[size]};
-    for (std::size_t i = 0; i < size; ++i) {
-        hashes.push_back(prefix[i] * power[size - 1 - i] + prefix[size]
-                         - prefix[i + 1] * power[size - 1 - i]);
+    hashes[size] = prefix;
+    std::uint64_t suffix = 0;
+    std::uint64_t power = 1; // base to the length of the suffix
+    for (std::size_t i = size; i-- > 0;) {
+        hashes[i] = hashes[i] * power + suffix;
+        suffix += code(i) * power;
+        power *= base;
     }
     return hashes;
 }
@@ -112,6 +121,11 @@ QString PathSuggester::suggest(QStringView name) const
         const QString suggestion = prefix + m_names[best];
         return suggestion == name ? QString() : suggestion;
     }
+    const QString near = nearest(folded, core);
+    if (near.isEmpty()) {
+        return {};
+    }
+    // A directory names no icon, however near one is.
     QStringView directory = folded;
     while (directory.endsWith(QLatin1Char('/'))) {
         directory.chop(1);
@@ -119,8 +133,7 @@ QString PathSuggester::suggest(QStringView name) const
     if (directory.isEmpty() || m_foldedDirectories.contains(directory.toString())) {
         return {};
     }
-    const QString near = nearest(folded, core);
-    return near.isEmpty() ? QString() : prefix + near;
+    return prefix + near;
 }
 
 QString PathSuggester::nearest(const QString& folded, QStringView core) const
