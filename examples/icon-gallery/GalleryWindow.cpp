@@ -8,6 +8,7 @@
 #include "IconExportDialog.h"
 #include "IconFilterModel.h"
 #include "IconListModel.h"
+#include "IconNameDelegate.h"
 #include "IconSnippets.h"
 #include "NameMapPanel.h"
 #include "NameMapReader.h"
@@ -88,10 +89,11 @@ GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
     m_view->setViewMode(QListView::IconMode);
     m_view->setMovement(QListView::Static);
     m_view->setResizeMode(QListView::Adjust);
-    // Two lines for a name, broken anywhere, and the end of a longer one kept: the end tells
-    // IfcAirTerminalTypeEnum.GRILLE from its neighbours.
+    // Two lines for a name, broken where its words meet, and the end of a longer one kept:
+    // the end tells IfcAirTerminalTypeEnum.GRILLE from its neighbours.
     m_view->setWordWrap(true);
     m_view->setTextElideMode(Qt::ElideMiddle);
+    m_view->setItemDelegate(new IconNameDelegate(m_view));
     m_view->setModel(m_filtered);
 
     auto* controls = new QHBoxLayout;
