@@ -22,11 +22,6 @@ void IconFilterModel::setQuery(const QString& query)
     invalidate();
 }
 
-IconSearch::Rank IconFilterModel::rank(const QModelIndex& index) const
-{
-    return sourceRank(mapToSource(index));
-}
-
 IconSearch::Rank IconFilterModel::sourceRank(const QModelIndex& sourceIndex) const
 {
     return m_found.value(sourceIndex.data(IconListModel::IconNameRole).toString(),

@@ -20,8 +20,6 @@ public:
     explicit IconFilterModel(IconSearch search, QObject* parent = nullptr);
 
     void setQuery(const QString& query);
-    // How the current query found the icon of a row of this model.
-    IconSearch::Rank rank(const QModelIndex& index) const;
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;

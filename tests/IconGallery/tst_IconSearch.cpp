@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: BSD-3-Clause
 
 #include "IconCollection.h"
+#include "IconFilterModel.h"
+#include "IconListModel.h"
 #include "IconSearch.h"
 #include "QStringPrinter.h"
 
@@ -136,4 +138,34 @@ TEST_F(IconSearchTest, EmptyQueryFindsEveryIconAndNonsenseNone)
     EXPECT_EQ(search.find("   ").size(), collection.iconCount());
     EXPECT_TRUE(search.find("qqqzzz").isEmpty());
     EXPECT_TRUE(search.find("lock qqqzzz").isEmpty());
+}
+
+TEST_F(IconSearchTest, FilterModelShowsTheBestMatchesFirstAndTheRestInListOrder)
+{
+    tarn::gallery::IconListModel icons;
+    icons.setIconNames({"/mappedFromDrc/RotateClockwise_20x20.svg", "/misc/Lock_20x20.svg",
+                        "/mappedFromDrc/PurgeTitleBlock_20x20.svg", "/misc/Lock_16x16.svg",
+                        "/misc/star.png"});
+    tarn::gallery::IconFilterModel filtered(search);
+    filtered.setSourceModel(&icons);
+    const auto shown = [&] {
+        QStringList names;
+        for (int row = 0; row < filtered.rowCount(); ++row) {
+            names.append(
+                filtered.index(row, 0).data(tarn::gallery::IconListModel::IconNameRole).toString());
+        }
+        return names;
+    };
+    EXPECT_EQ(shown(),
+              (QStringList{"/mappedFromDrc/RotateClockwise_20x20.svg", "/misc/Lock_20x20.svg",
+                           "/mappedFromDrc/PurgeTitleBlock_20x20.svg", "/misc/Lock_16x16.svg",
+                           "/misc/star.png"}));
+    filtered.setQuery("lock");
+    EXPECT_EQ(shown(), (QStringList{"/misc/Lock_20x20.svg", "/misc/Lock_16x16.svg",
+                                    "/mappedFromDrc/RotateClockwise_20x20.svg",
+                                    "/mappedFromDrc/PurgeTitleBlock_20x20.svg"}));
+    filtered.setQuery("lock 16");
+    EXPECT_EQ(shown(), QStringList{"/misc/Lock_16x16.svg"});
+    filtered.setQuery({});
+    EXPECT_EQ(filtered.rowCount(), 5);
 }
