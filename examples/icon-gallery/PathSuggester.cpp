@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace tarn::gallery {
 namespace {
@@ -115,10 +116,8 @@ QString PathSuggester::suggest(QStringView name) const
 
     if (const auto same = m_byFoldedName.constFind(folded); same != m_byFoldedName.cend()) {
         // Two icons may differ in letter case alone: the one spelt most like the name wins.
-        const int best = *std::min_element(same->cbegin(), same->cend(), [&](int a, int b) {
-            return editDistance(core, m_names[a]) < editDistance(core, m_names[b]);
-        });
-        const QString suggestion = prefix + m_names[best];
+        const QString best = spelledMostLike(core, {same->cbegin(), same->cend()});
+        const QString suggestion = best.isEmpty() ? QString() : prefix + best;
         return suggestion == name ? QString() : suggestion;
     }
     const QString near = nearest(folded, core);
@@ -152,24 +151,38 @@ QString PathSuggester::nearest(const QString& folded, QStringView core) const
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
 
     // Letter case counts only between icons that are otherwise equally near.
-    std::pair<qsizetype, qsizetype> best{nearEnough + 1, 0};
-    int bestIndex = -1;
-    bool tie = false;
+    qsizetype nearestDistance = nearEnough + 1;
+    std::vector<int> nearestOnes;
     for (const int index : candidates) {
         const qsizetype distance = editDistance(folded, m_foldedNames[index]);
-        if (distance > nearEnough) {
-            continue; // a hash collision
-        }
-        const std::pair<qsizetype, qsizetype> rank{distance, editDistance(core, m_names[index])};
-        if (rank < best) {
-            best = rank;
-            bestIndex = index;
-            tie = false;
-        } else if (rank == best) {
-            tie = true;
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearestOnes.assign(1, index);
+        } else if (distance == nearestDistance) {
+            nearestOnes.push_back(index);
         }
     }
-    return bestIndex < 0 || tie ? QString() : m_names[bestIndex];
+    // Beyond nearEnough are only hash collisions.
+    return nearestDistance > nearEnough ? QString() : spelledMostLike(core, nearestOnes);
+}
+
+QString PathSuggester::spelledMostLike(QStringView core, const std::vector<int>& indices) const
+{
+    if (indices.size() == 1) {
+        return m_names[indices.front()];
+    }
+    qsizetype best = std::numeric_limits<qsizetype>::max();
+    int bestIndex = -1;
+    for (const int index : indices) {
+        const qsizetype distance = editDistance(core, m_names[index]);
+        if (distance < best) {
+            best = distance;
+            bestIndex = index;
+        } else if (distance == best) {
+            bestIndex = -1;
+        }
+    }
+    return bestIndex < 0 ? QString() : m_names[bestIndex];
 }
 
 } // namespace tarn::gallery

@@ -36,6 +36,9 @@ private:
     // position tell; only the rare candidates are measured.
     std::vector<std::uint64_t> deletionHashes(QStringView folded) const;
     QString nearest(const QString& folded, QStringView core) const;
+    // Of icons equally near `core` but for letter case, the one spelt most like it; empty
+    // for a tie.
+    QString spelledMostLike(QStringView core, const std::vector<int>& indices) const;
     static std::size_t seenBit(std::uint64_t hash);
 
     QStringList m_names;
