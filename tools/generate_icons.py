@@ -40,6 +40,7 @@ COLLECTION = Path(__file__).resolve().parent.parent / 'Source' / 'Platform' / 'Q
 CATALOGUE = COLLECTION / 'IconCatalogue.txt'
 SYNONYMS = Path(__file__).resolve().parent / 'icon_synonyms.txt'
 ICONS = COLLECTION / 'icons'
+PICTOGRAM_TABLE = Path(__file__).resolve().parent.parent / 'examples' / 'icon-gallery' / 'IconPictograms.tsv'
 
 SIZE_IN_NAME = re.compile(r'([0-9]+)[xX]([0-9]+)')
 
@@ -868,6 +869,22 @@ def collection(paths):
     return files, designs
 
 
+def pictogram_table(designs):
+    """What each drawing shows and its other names, for the gallery's search: a line a drawing
+    of path, pictogram, badge and the other names of its synonym group, separated by tabs."""
+    groups = {}
+    for line in SYNONYMS.read_text(encoding='utf-8').split('\n'):
+        if line and not line.startswith('#'):
+            for base in line.split(' = '):
+                groups[base.strip()] = [other.strip() for other in line.split(' = ') if other != base]
+    lines = ['# SPDX-FileCopyrightText: 2026 TarnIconResources contributors', '#',
+             '# SPDX-License-Identifier: BSD-3-Clause', '#',
+             '# Written by tools/generate_icons.py: path, pictogram, badge, synonyms (separated by " = ").']
+    for path, d in sorted(designs.items()):
+        lines.append('\t'.join([path, d.motif, d.badge, ' = '.join(groups.get(name_of(path).base, []))]))
+    return ('\n'.join(lines) + '\n').encode('utf-8')
+
+
 def write(files, folder):
     for path, data in files.items():
         target = folder / path[1:]
@@ -896,6 +913,8 @@ def main():
                         help='print which override or rules chose the design of one drawing')
     parser.add_argument('--catalogue', type=Path, default=CATALOGUE)
     parser.add_argument('--output', type=Path, default=ICONS)
+    parser.add_argument('--pictogram-table', type=Path, default=PICTOGRAM_TABLE,
+                        help="where the gallery's table of what each drawing shows goes")
     args = parser.parse_args()
     files, designs = collection(read_catalogue(args.catalogue))
     if args.explain:
@@ -912,12 +931,16 @@ def main():
         for path, d in sorted(designs.items()):
             print(f'{path}\t{d.discipline}\t{d.motif}\t{d.badge}\t{d.tag}')
         return 0
+    table = pictogram_table(designs)
     if not args.check:
         write(files, args.output)
+        args.pictogram_table.write_bytes(table)
         return 0
     with tempfile.TemporaryDirectory() as scratch:
         write(files, Path(scratch))
         problems = differences(Path(scratch), args.output)
+    if not args.pictogram_table.is_file() or args.pictogram_table.read_bytes() != table:
+        problems.append(f'differs: {args.pictogram_table.name}')
     problems += [f'look alike: {pair}' for pair in look_alikes(files, read_synonyms(SYNONYMS))]
     for line in problems:
         print(line)

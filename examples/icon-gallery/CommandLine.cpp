@@ -7,10 +7,10 @@
 #include "ContactSheetWriter.h"
 #include "GalleryWindow.h"
 #include "IconDetailsPanel.h"
+#include "ImageFileWriter.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QImageWriter>
 #include <QRegularExpression>
 
 #include <array>
@@ -24,6 +24,8 @@ constexpr int largestSheetIconSize = 256;
 struct Options {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("Show this help and exit.")};
+    QCommandLineOption version{QStringLiteral("version"),
+                               QStringLiteral("Show the program's version and exit.")};
     QCommandLineOption contactSheet{
         QStringLiteral("contact-sheet"),
         QStringLiteral(
@@ -66,25 +68,37 @@ struct Options {
                        "File menu's \"Open name map…\" does; a map that cannot be read is reported "
                        "as --check-map reports it, and the window stays closed."),
         QStringLiteral("MAP.json")};
+    QCommandLineOption select{
+        QStringLiteral("select"),
+        QStringLiteral("Open the window with icon NAME selected and in sight, "
+                       "its details and previews shown."),
+        QStringLiteral("NAME")};
 
     explicit Options(QCommandLineParser& parser)
     {
         parser.setApplicationDescription(description());
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addOptions({help, contactSheet, size, background, exportIcon, checkMap, map});
+        parser.addOptions(
+            {help, version, contactSheet, size, background, exportIcon, checkMap, map, select});
     }
 
     static QString description()
     {
         return QStringLiteral(
                    "Shows the icons compiled into TarnIconResources.\n\n"
-                   "Without options it opens a window with every icon of the collection: a filter "
-                   "box narrows them by name, a selector picks a directory, the size runs from %1 "
-                   "to %2 px, and the selected icon's path, raster size, aspect ratio and Guid are "
-                   "shown with previews at %3 px. The File menu opens a host's name map: its host "
-                   "names are listed with their icons and resource names, filtered by host name, "
-                   "those that do not resolve marked and, if asked, listed alone; choosing an "
-                   "entry selects its icon.\n\n"
+                   "Without options it opens a window with every icon of the collection: a search "
+                   "box finds them by the words of their paths, their synonyms and what their "
+                   "drawings show, best matches first, a selector picks a directory, the size "
+                   "runs from %1 to %2 px, and the selected icon's path, raster size, aspect "
+                   "ratio and Guid of this run are shown with previews at %3 px, and as Qt draws "
+                   "it on the light and the dark window colour in its Normal, Disabled, Active "
+                   "and Selected modes for screens of device pixel ratio 1, 1.5 and 2. The Edit "
+                   "menu and the grid's context menu copy the icon's path, the C++ line that gets "
+                   "it from the icon service, or a name-map entry for it; File, Export writes it "
+                   "at a size. The File menu opens a host's name map: its host names are listed with their icons "
+                   "and resource names, filtered by host name, those that do not resolve marked "
+                   "with the icon they most likely meant and, if asked, listed alone; choosing "
+                   "an entry selects its icon, and Ctrl+C copies the entry.\n\n"
                    "The other modes need no display: unless QT_QPA_PLATFORM is set they run on "
                    "Qt's offscreen platform.")
             .arg(GalleryWindow::smallestIconSize)
@@ -132,10 +146,14 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         commandLine.m_action = Action::Help;
         return commandLine;
     }
+    if (parser.isSet(options.version)) {
+        commandLine.m_action = Action::Version;
+        return commandLine;
+    }
 
-    const std::array<const QCommandLineOption*, 6> valued{
-        &options.contactSheet, &options.size,     &options.background,
-        &options.exportIcon,   &options.checkMap, &options.map};
+    const std::array<const QCommandLineOption*, 7> valued{
+        &options.contactSheet, &options.size, &options.background, &options.exportIcon,
+        &options.checkMap,     &options.map,  &options.select};
     for (const QCommandLineOption* option : valued) {
         if (parser.values(*option).size() > 1) {
             return refuse(
@@ -147,10 +165,12 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     if (modes > 1) {
         return refuse(QStringLiteral("choose one of --contact-sheet, --export and --check-map"));
     }
-    if (modes > 0 && parser.isSet(options.map)) {
-        return refuse(
-            QStringLiteral("--map goes with the window, not with --contact-sheet, --export "
-                           "or --check-map"));
+    for (const QCommandLineOption* option : {&options.map, &options.select}) {
+        if (modes > 0 && parser.isSet(*option)) {
+            return refuse(QStringLiteral("--%1 goes with the window, not with --contact-sheet, "
+                                         "--export or --check-map")
+                              .arg(option->names().first()));
+        }
     }
     for (const QCommandLineOption* option : {&options.size, &options.background}) {
         if (parser.isSet(*option) && !parser.isSet(options.contactSheet)) {
@@ -209,8 +229,12 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     } else if (parser.isSet(options.checkMap)) {
         commandLine.m_action = Action::CheckMap;
         commandLine.m_file = parser.value(options.checkMap);
-    } else if (parser.isSet(options.map)) {
+    } else if (commandLine.m_action == Action::Window) {
         commandLine.m_file = parser.value(options.map);
+        commandLine.m_iconName = parser.value(options.select);
+        if (parser.isSet(options.select) && commandLine.m_iconName.isEmpty()) {
+            return refuse(QStringLiteral("--select needs an icon name"));
+        }
     }
     if ((commandLine.m_action != Action::Window || parser.isSet(options.map))
         && commandLine.m_file.isEmpty()) {
@@ -241,25 +265,23 @@ QString CommandLine::helpText()
         "that cannot be written; 2 for a usage error (an unknown option or a suffix that\n"
         "names no format), and for a name map that cannot be read or is not a JSON object\n"
         "of strings.\n");
-    return parser.helpText() + notes.arg(writableSuffixes().join(QStringLiteral(", .")));
+    return parser.helpText()
+           + notes.arg(ImageFileWriter::writableSuffixes().join(QStringLiteral(", .")));
 }
 
-QStringList CommandLine::writableSuffixes()
+QString CommandLine::versionText()
 {
-    // Qt names each writer after the suffix it writes, in lower case.
-    QStringList suffixes;
-    for (const QByteArray& format : QImageWriter::supportedImageFormats()) {
-        suffixes.append(QString::fromLatin1(format));
-    }
-    return suffixes;
+    return QStringLiteral("tarn-icon-gallery " TARN_PROJECT_VERSION "\n");
 }
 
 QString CommandLine::usageText()
 {
     return QStringLiteral(
-        "Usage: tarn-icon-gallery [--map MAP.json\n"
-        "                          | --contact-sheet FILE [--size N] [--background light|dark]\n"
-        "                          | --check-map MAP.json | --export NAME WIDTHxHEIGHT FILE]\n"
+        "Usage: tarn-icon-gallery [--map MAP.json] [--select NAME]\n"
+        "       tarn-icon-gallery --contact-sheet FILE [--size N] [--background light|dark]\n"
+        "       tarn-icon-gallery --check-map MAP.json\n"
+        "       tarn-icon-gallery --export NAME WIDTHxHEIGHT FILE\n"
+        "       tarn-icon-gallery --help | --version\n"
         "Run tarn-icon-gallery --help for more.\n");
 }
 

@@ -15,18 +15,17 @@ namespace tarn::gallery {
 // What the program was asked to do, read from its arguments.
 class CommandLine {
 public:
-    enum class Action { Window, Help, ContactSheet, Export, CheckMap, UsageError };
+    enum class Action { Window, Help, Version, ContactSheet, Export, CheckMap, UsageError };
 
     // `arguments` starts with the program's name, as QCoreApplication::arguments() does.
     static CommandLine parse(const QStringList& arguments);
 
     // The full --help text; needs a QCoreApplication.
     static QString helpText();
+    // The --version text: the program's name and the project's version.
+    static QString versionText();
     // The short reminder printed after a usage error.
     static QString usageText();
-    // The suffixes, in lower case, of the image formats that --contact-sheet and --export can
-    // write; needs a QCoreApplication.
-    static QStringList writableSuffixes();
 
     Action action() const { return m_action; }
     // Only the window needs a display.
@@ -39,7 +38,7 @@ public:
     // The contact sheet's icon size and the window colour it is drawn on.
     int iconSize() const { return m_iconSize; }
     ContactSheetWriter::Background background() const { return m_background; }
-    // The icon to export and the size to export it at.
+    // The icon to export, or to select in the window (empty: none); the size to export it at.
     const QString& iconName() const { return m_iconName; }
     QSize exportSize() const { return m_exportSize; }
 

@@ -36,8 +36,12 @@ private:
     std::vector<Duplicate> duplicates();
     void skipWhitespace();
     bool take(char expected);
-    // The string token at the position, decoded; nothing if there is none.
-    std::optional<std::string> readString();
+    // The string token at the position with its quotes; nothing if there is none.
+    std::optional<std::string_view> readToken();
+    // A token's text; nothing for an escape that the JSON reader refuses.
+    static std::optional<std::string> decode(std::string_view token);
+    // A value the reader has taken: its text, or the token as it stands.
+    static std::string decodedValue(std::string_view token);
 
     std::string_view m_text;
     std::size_t m_position = 0;

@@ -7,13 +7,11 @@
 #include "ContactSheetWriter.h"
 #include "GalleryWindow.h"
 #include "IconExporter.h"
+#include "ImageFileWriter.h"
 #include "NameMapChecker.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
 
 namespace tarn::gallery {
 
@@ -30,6 +28,9 @@ int GalleryProgram::run(const CommandLine& commandLine)
     case CommandLine::Action::Help:
         m_out << CommandLine::helpText();
         return Success;
+    case CommandLine::Action::Version:
+        m_out << CommandLine::versionText();
+        return Success;
     case CommandLine::Action::UsageError:
         return refuse(commandLine.error());
     case CommandLine::Action::ContactSheet:
@@ -40,7 +41,7 @@ int GalleryProgram::run(const CommandLine& commandLine)
     case CommandLine::Action::Window:
         break;
     }
-    return showWindow(commandLine.file());
+    return showWindow(commandLine.file(), commandLine.iconName());
 }
 
 int GalleryProgram::refuse(const QString& error)
@@ -52,41 +53,16 @@ int GalleryProgram::refuse(const QString& error)
 int GalleryProgram::writeImage(const CommandLine& commandLine)
 {
     // Refused before any drawing, so that a mistyped suffix costs nothing.
-    const QString suffix = QFileInfo(commandLine.file()).suffix().toLower();
-    if (!CommandLine::writableSuffixes().contains(suffix)) {
-        const QString named = suffix.isEmpty()
-                                  ? QStringLiteral("a file name without a suffix names")
-                                  : QStringLiteral("the suffix \".%1\" names").arg(suffix);
-        return refuse(QStringLiteral("%1 no image format that can be written; end the file name in "
-                                     "one of .%2")
-                          .arg(named, CommandLine::writableSuffixes().join(QStringLiteral(", ."))));
+    const QByteArray format = ImageFileWriter::formatOf(commandLine.file());
+    if (format.isEmpty()) {
+        return refuse(ImageFileWriter::unknownFormatError(commandLine.file()));
     }
-    const QByteArray format = suffix.toLatin1();
     return commandLine.action() == CommandLine::Action::ContactSheet
-               ? writeContactSheet(commandLine, format.constData())
-               : exportIcon(commandLine, format.constData());
+               ? writeContactSheet(commandLine, format)
+               : exportIcon(commandLine);
 }
 
-bool GalleryProgram::save(const QImage& image, const QString& file, const char* format)
-{
-    if (!image.save(file, format)) {
-        m_err << "tarn-icon-gallery: cannot write " << file << '\n';
-        return false;
-    }
-    // Some writers shrink what their format cannot hold, as .ico and .cur do beyond 256 px.
-    QImageReader reader(file, format);
-    const QSize written = reader.size().isValid() ? reader.size() : reader.read().size();
-    if (written != image.size()) {
-        QFile::remove(file);
-        m_err << "tarn-icon-gallery: a ." << format << " file cannot hold " << image.width() << 'x'
-              << image.height() << " pixels (it would hold " << written.width() << 'x'
-              << written.height() << "); nothing written to " << file << '\n';
-        return false;
-    }
-    return true;
-}
-
-int GalleryProgram::writeContactSheet(const CommandLine& commandLine, const char* format)
+int GalleryProgram::writeContactSheet(const CommandLine& commandLine, const QByteArray& format)
 {
     if (m_collection.iconCount() == 0) {
         m_err << "tarn-icon-gallery: the icon collection is not registered; nothing written\n";
@@ -95,7 +71,8 @@ int GalleryProgram::writeContactSheet(const CommandLine& commandLine, const char
     const QString& file = commandLine.file();
     const ContactSheetWriter::Sheet sheet =
         ContactSheetWriter(m_collection, commandLine.iconSize(), commandLine.background()).render();
-    if (!save(sheet.image, file, format)) {
+    if (const QString error = ImageFileWriter::write(sheet.image, file, format); !error.isEmpty()) {
+        m_err << "tarn-icon-gallery: " << error << '\n';
         return Failure;
     }
     for (const QString& name : sheet.notLoaded) {
@@ -111,21 +88,16 @@ int GalleryProgram::writeContactSheet(const CommandLine& commandLine, const char
     return sheet.notLoaded.isEmpty() ? Success : Failure;
 }
 
-int GalleryProgram::exportIcon(const CommandLine& commandLine, const char* format)
+int GalleryProgram::exportIcon(const CommandLine& commandLine)
 {
-    const QString& name = commandLine.iconName();
-    const QSize size = commandLine.exportSize();
-    const QString& file = commandLine.file();
-    const IconExporter::Result exported = IconExporter(m_collection).exportIcon(name, size);
-    if (exported.image.isNull()) {
-        m_err << "tarn-icon-gallery: " << exported.error << '\n';
+    const IconExporter::FileResult result =
+        IconExporter(m_collection)
+            .exportToFile(commandLine.iconName(), commandLine.exportSize(), commandLine.file());
+    if (!result.written) {
+        m_err << "tarn-icon-gallery: " << result.message << '\n';
         return Failure;
     }
-    if (!save(exported.image, file, format)) {
-        return Failure;
-    }
-    m_out << "Exported " << name << " at " << size.width() << 'x' << size.height() << " into "
-          << QFileInfo(file).absoluteFilePath() << '\n';
+    m_out << result.message << '\n';
     return Success;
 }
 
@@ -134,8 +106,12 @@ int GalleryProgram::checkMap(const QString& mapFile)
     return NameMapChecker(m_collection).check(mapFile, m_out, m_err);
 }
 
-int GalleryProgram::showWindow(const QString& mapFile)
+int GalleryProgram::showWindow(const QString& mapFile, const QString& iconName)
 {
+    if (!iconName.isEmpty() && !m_collection.contains(iconName)) {
+        m_err << "tarn-icon-gallery: \"" << iconName << "\" is not an icon of the collection\n";
+        return Failure;
+    }
     GalleryWindow window(m_collection);
     if (!mapFile.isEmpty()) {
         if (const QString error = window.openNameMap(mapFile); !error.isEmpty()) {
@@ -144,6 +120,9 @@ int GalleryProgram::showWindow(const QString& mapFile)
         }
     }
     window.show();
+    if (!iconName.isEmpty()) {
+        window.selectIcon(IconCollection::withoutResourcePrefix(iconName).toString());
+    }
     return QApplication::exec();
 }
 

@@ -7,7 +7,6 @@
 #include "CommandLine.h"
 #include "IconCollection.h"
 
-#include <QImage>
 #include <QTextStream>
 
 namespace tarn::gallery {
@@ -25,13 +24,10 @@ private:
     int refuse(const QString& error);
     // The contact sheet or the exported icon, in the format that the file's suffix names.
     int writeImage(const CommandLine& commandLine);
-    // Writes `image` and reads back its size; false, with the reason on `err`, and no file left
-    // behind, if either fails.
-    bool save(const QImage& image, const QString& file, const char* format);
-    int writeContactSheet(const CommandLine& commandLine, const char* format);
-    int exportIcon(const CommandLine& commandLine, const char* format);
+    int writeContactSheet(const CommandLine& commandLine, const QByteArray& format);
+    int exportIcon(const CommandLine& commandLine);
     int checkMap(const QString& mapFile);
-    int showWindow(const QString& mapFile);
+    int showWindow(const QString& mapFile, const QString& iconName);
 
     QTextStream& m_out;
     QTextStream& m_err;

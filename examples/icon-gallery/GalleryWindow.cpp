@@ -5,26 +5,37 @@
 #include "GalleryWindow.h"
 
 #include "IconDetailsPanel.h"
+#include "IconExportDialog.h"
+#include "IconFilterModel.h"
 #include "IconListModel.h"
+#include "IconNameDelegate.h"
+#include "IconSnippets.h"
 #include "NameMapPanel.h"
 #include "NameMapReader.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
-#include <QSortFilterProxyModel>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "Platform/Qt/IconResources/IconResources.h"
+
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 
 namespace tarn::gallery {
 
@@ -32,7 +43,7 @@ GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
     : QWidget(parent)
     , m_collection(std::move(collection))
     , m_model(new IconListModel(this))
-    , m_filtered(new QSortFilterProxyModel(this))
+    , m_filtered(new IconFilterModel(IconSearch::fromResources(m_collection.iconNames()), this))
     , m_filter(new QLineEdit)
     , m_directory(new QComboBox)
     , m_size(new QSpinBox)
@@ -40,18 +51,36 @@ GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
     , m_details(new IconDetailsPanel)
     , m_nameMap(new NameMapPanel)
     , m_openNameMap(new QAction(tr("&Open name map…"), this))
+    , m_export(new QAction(tr("&Export…"), this))
+    , m_copyPath(new QAction(tr("Copy &path"), this))
+    , m_copyCode(new QAction(tr("Copy C++ &line"), this))
+    , m_copyMapEntry(new QAction(tr("Copy name-map &entry"), this))
+    , m_iconMenu(new QMenu(this))
     , m_count(new QLabel)
+    , m_status(new QLabel)
 {
     setWindowTitle(tr("Tarn icon gallery"));
 
     m_filtered->setSourceModel(m_model);
-    m_filtered->setFilterCaseSensitivity(Qt::CaseInsensitive);
 
-    m_filter->setPlaceholderText(tr("Filter by name"));
+    m_filter->setPlaceholderText(tr("Search names, directories and pictures"));
     m_filter->setClearButtonEnabled(true);
-    m_directory->addItem(tr("All directories"));
-    for (const IconCollection::Directory& directory : m_collection.directories()) {
-        m_directory->addItem(directory.name);
+    // Sorted as a file dialog sorts, each with its count; the item keeps the directory's
+    // index in the collection.
+    m_directory->addItem(tr("All directories (%1)").arg(m_collection.iconCount()), -1);
+    std::vector<int> byName(m_collection.directories().size());
+    std::iota(byName.begin(), byName.end(), 0);
+    std::sort(byName.begin(), byName.end(), [this](int a, int b) {
+        return m_collection.directories()[static_cast<std::size_t>(a)].name.compare(
+                   m_collection.directories()[static_cast<std::size_t>(b)].name,
+                   Qt::CaseInsensitive)
+               < 0;
+    });
+    for (const int index : byName) {
+        const IconCollection::Directory& directory =
+            m_collection.directories()[static_cast<std::size_t>(index)];
+        m_directory->addItem(tr("%1 (%2)").arg(directory.name).arg(directory.iconNames.size()),
+                             index);
     }
     m_size->setRange(smallestIconSize, largestIconSize);
     m_size->setSuffix(tr(" px"));
@@ -60,7 +89,11 @@ GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
     m_view->setViewMode(QListView::IconMode);
     m_view->setMovement(QListView::Static);
     m_view->setResizeMode(QListView::Adjust);
-    m_view->setTextElideMode(Qt::ElideRight);
+    // Two lines for a name, broken where its words meet, and the end of a longer one kept:
+    // the end tells IfcAirTerminalTypeEnum.GRILLE from its neighbours.
+    m_view->setWordWrap(true);
+    m_view->setTextElideMode(Qt::ElideMiddle);
+    m_view->setItemDelegate(new IconNameDelegate(m_view));
     m_view->setModel(m_filtered);
 
     auto* controls = new QHBoxLayout;
@@ -74,8 +107,23 @@ GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
     auto* menuBar = new QMenuBar;
     QMenu* fileMenu = menuBar->addMenu(tr("&File"));
     fileMenu->addAction(m_openNameMap);
+    fileMenu->addAction(m_export);
     fileMenu->addSeparator();
     fileMenu->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+
+    m_export->setShortcut(tr("Ctrl+E"));
+    // Ctrl+C copies the path only from the grid: in the filter box it copies text, in the
+    // name-map panel an entry.
+    m_copyPath->setShortcut(QKeySequence::Copy);
+    m_copyPath->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_view->addAction(m_copyPath);
+    const QList<QAction*> copyActions{m_copyPath, m_copyCode, m_copyMapEntry};
+    menuBar->addMenu(tr("&Edit"))->addActions(copyActions);
+    m_iconMenu->addActions(copyActions);
+    m_iconMenu->addSeparator();
+    m_iconMenu->addAction(m_export);
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     m_nameMap->hide();
     auto* splitter = new QSplitter;
@@ -88,6 +136,7 @@ GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
     layout->setMenuBar(menuBar);
     layout->addLayout(controls);
     layout->addWidget(splitter, 1);
+    layout->addWidget(m_status);
 
     connect(m_filter, &QLineEdit::textChanged, this, &GalleryWindow::setFilter);
     connect(m_directory, &QComboBox::currentIndexChanged, this, &GalleryWindow::showDirectory);
@@ -102,41 +151,121 @@ GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
         }
     });
     connect(m_openNameMap, &QAction::triggered, this, &GalleryWindow::askForNameMap);
+    connect(m_export, &QAction::triggered, this, &GalleryWindow::askForExport);
+    connect(m_copyPath, &QAction::triggered, this,
+            [this] { copyText(currentIconName(), tr("path")); });
+    connect(m_copyCode, &QAction::triggered, this,
+            [this] { copyText(IconSnippets::codeLine(currentIconName()), tr("C++ line")); });
+    connect(m_copyMapEntry, &QAction::triggered, this, [this] {
+        const QString name = currentIconName();
+        copyText(IconSnippets::nameMapEntry(IconSnippets::hostName(name), name),
+                 tr("name-map entry"));
+    });
+    connect(m_view, &QWidget::customContextMenuRequested, this, &GalleryWindow::showIconMenu);
     connect(m_nameMap, &NameMapPanel::iconChosen, this, &GalleryWindow::selectIcon);
 
     setIconSize(m_size->value());
     showDirectory(0);
+    showCurrentIcon();
     resize(1200, 750);
 }
 
 void GalleryWindow::setFilter(const QString& text)
 {
-    m_filtered->setFilterFixedString(text);
+    m_filtered->setQuery(text);
     updateCount();
 }
 
 void GalleryWindow::showDirectory(int selectorIndex)
 {
     const auto& directories = m_collection.directories();
-    const auto directory = static_cast<std::size_t>(selectorIndex - 1);
-    m_model->setIconNames(selectorIndex < 1 || directory >= directories.size()
+    const int directory = m_directory->itemData(selectorIndex).toInt();
+    m_model->setIconNames(directory < 0 || directory >= static_cast<int>(directories.size())
                               ? m_collection.iconNames()
-                              : directories[directory].iconNames);
+                              : directories[static_cast<std::size_t>(directory)].iconNames);
     updateCount();
 }
 
 void GalleryWindow::setIconSize(int size)
 {
-    const QSize cell(std::max(size + 24, 112), size + m_view->fontMetrics().height() + 16);
+    const QSize cell(std::max(size + 24, 112), size + 2 * m_view->fontMetrics().height() + 16);
     m_view->setIconSize(QSize(size, size));
     // A size from the model spares the view measuring, and so loading, every icon up front.
-    m_model->setItemSize(cell);
+    m_model->setItemSize(cell, size);
     m_view->setGridSize(cell);
 }
 
 void GalleryWindow::showCurrentIcon()
 {
-    m_details->showIcon(m_view->currentIndex().data(IconListModel::IconNameRole).toString());
+    const QString name = currentIconName();
+    m_details->showIcon(name);
+    for (QAction* action : {m_export, m_copyPath, m_copyCode, m_copyMapEntry}) {
+        action->setEnabled(!name.isEmpty());
+    }
+}
+
+QString GalleryWindow::currentIconName() const
+{
+    return m_view->currentIndex().data(IconListModel::IconNameRole).toString();
+}
+
+void GalleryWindow::copyText(const QString& text, const QString& what)
+{
+    if (text.isEmpty() || currentIconName().isEmpty()) {
+        return;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    m_status->setText(tr("Copied the %1: %2").arg(what, text));
+}
+
+void GalleryWindow::showIconMenu(const QPoint& position)
+{
+    const QModelIndex index = m_view->indexAt(position);
+    if (!index.isValid()) {
+        return;
+    }
+    m_view->setCurrentIndex(index);
+    m_iconMenu->popup(m_view->viewport()->mapToGlobal(position));
+}
+
+void GalleryWindow::askForExport()
+{
+    const QString name = currentIconName();
+    if (name.isEmpty()) {
+        return;
+    }
+    // The icon's own proportions at the height of a large toolbar icon.
+    constexpr int height = 32;
+    const double aspectRatio =
+        platform::qt::IconResources::instance().getAspectRatio(name.toStdString());
+    const int width = std::clamp(static_cast<int>(std::lround(height * aspectRatio)), 1,
+                                 IconExportDialog::largestEdge);
+    const QString directory =
+        m_lastExportDirectory.isEmpty() ? QDir::currentPath() : m_lastExportDirectory;
+    auto* dialog =
+        new IconExportDialog(name, QSize(width, height),
+                             QDir(directory).filePath(IconSnippets::hostName(name) + ".png"), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &IconExportDialog::exportRequested, this,
+            [this, dialog](const QString& file, QSize size) {
+                const IconExporter::FileResult result = exportSelectedIcon(file, size);
+                dialog->showOutcome(result.written, result.message);
+            });
+    dialog->open();
+}
+
+IconExporter::FileResult GalleryWindow::exportSelectedIcon(const QString& file, QSize size)
+{
+    const QString name = currentIconName();
+    if (name.isEmpty()) {
+        return {false, tr("no icon is selected")};
+    }
+    IconExporter::FileResult result = IconExporter(m_collection).exportToFile(name, size, file);
+    if (result.written) {
+        m_lastExportDirectory = QFileInfo(file).absolutePath();
+        m_status->setText(result.message);
+    }
+    return result;
 }
 
 QString GalleryWindow::openNameMap(const QString& mapFile)

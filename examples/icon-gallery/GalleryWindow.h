@@ -5,6 +5,7 @@
 #pragma once
 
 #include "IconCollection.h"
+#include "IconExporter.h"
 
 #include <QWidget>
 
@@ -13,18 +14,20 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListView;
-class QSortFilterProxyModel;
+class QMenu;
 class QSpinBox;
 
 namespace tarn::gallery {
 
 class IconDetailsPanel;
+class IconFilterModel;
 class IconListModel;
 class NameMapPanel;
 
 // Every icon of the collection in a grid, narrowed by name and directory, drawn at a size
 // from 16 to 64 px, with the details of the selected icon beside it. A host's name map,
-// once opened, is listed beside the grid; choosing one of its entries selects its icon.
+// once opened, is listed beside the grid; choosing one of its entries selects its icon. The
+// selected icon can be copied as its path, a C++ line or a name-map entry, and exported.
 class GalleryWindow : public QWidget {
     Q_OBJECT
 
@@ -44,10 +47,25 @@ public:
     NameMapPanel* nameMapPanel() const { return m_nameMap; }
     // In the File menu; asks for the file in a dialog that does not block.
     QAction* openNameMapAction() const { return m_openNameMap; }
+    // In the File menu; asks for the size and the file in a dialog that does not block.
+    QAction* exportAction() const { return m_export; }
+    // In the Edit menu and the grid's context menu, for the selected icon: its path (Ctrl+C
+    // while the grid has the focus), the C++ line that gets it from the icon service, and a
+    // name-map entry for it.
+    QAction* copyPathAction() const { return m_copyPath; }
+    QAction* copyCodeAction() const { return m_copyCode; }
+    QAction* copyMapEntryAction() const { return m_copyMapEntry; }
+    // What the last export or copy did.
+    QLabel* statusLabel() const { return m_status; }
 
     // Reads the map and shows it, or why it could not be read; returns that reason, empty
     // when the map was read.
     QString openNameMap(const QString& mapFile);
+    // Exports the selected icon as --export does, and says so in the status line.
+    IconExporter::FileResult exportSelectedIcon(const QString& file, QSize size);
+    // Selects the icon in the grid, showing every icon again if the grid's filter or
+    // directory hides it; an empty name clears the selection.
+    void selectIcon(const QString& iconName);
 
 private:
     void setFilter(const QString& text);
@@ -55,14 +73,15 @@ private:
     void setIconSize(int size);
     void showCurrentIcon();
     void askForNameMap();
-    // Selects the icon in the grid, showing every icon again if the grid's filter or
-    // directory hides it; an empty name clears the selection.
-    void selectIcon(const QString& iconName);
+    void askForExport();
+    QString currentIconName() const;
+    void copyText(const QString& text, const QString& what);
+    void showIconMenu(const QPoint& position);
     void updateCount();
 
     IconCollection m_collection;
     IconListModel* m_model;
-    QSortFilterProxyModel* m_filtered;
+    IconFilterModel* m_filtered;
     QLineEdit* m_filter;
     QComboBox* m_directory;
     QSpinBox* m_size;
@@ -70,8 +89,15 @@ private:
     IconDetailsPanel* m_details;
     NameMapPanel* m_nameMap;
     QAction* m_openNameMap;
+    QAction* m_export;
+    QAction* m_copyPath;
+    QAction* m_copyCode;
+    QAction* m_copyMapEntry;
+    QMenu* m_iconMenu;
     QString m_lastMapFile;
+    QString m_lastExportDirectory;
     QLabel* m_count;
+    QLabel* m_status;
 };
 
 } // namespace tarn::gallery

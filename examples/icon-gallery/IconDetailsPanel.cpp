@@ -4,6 +4,8 @@
 
 #include "IconDetailsPanel.h"
 
+#include "IconPreviewPanel.h"
+
 #include "Platform/Qt/IconResources/IconResources.h"
 
 #include <QByteArray>
@@ -31,12 +33,17 @@ IconDetailsPanel::IconDetailsPanel(QWidget* parent)
     , m_rasterSize(selectableLabel())
     , m_aspectRatio(selectableLabel())
     , m_identifier(selectableLabel())
+    , m_usePreviews(new IconPreviewPanel)
 {
     auto* form = new QFormLayout;
     form->addRow(tr("Path"), m_path);
     form->addRow(tr("Raster size"), m_rasterSize);
     form->addRow(tr("Aspect ratio"), m_aspectRatio);
-    form->addRow(tr("Guid"), m_identifier);
+    // The service draws a new Guid for each icon it loads, so it changes from run to run.
+    form->addRow(tr("Guid of this run"), m_identifier);
+    m_identifier->setToolTip(tr("The identifier the icon service gave this icon when it loaded "
+                                "it. It holds while the program runs and is new every run: "
+                                "store the icon's path, never its Guid."));
 
     auto* previews = new QHBoxLayout;
     for (const int size : previewSizes) {
@@ -52,6 +59,7 @@ IconDetailsPanel::IconDetailsPanel(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(previews);
+    layout->addWidget(m_usePreviews);
     layout->addStretch();
 }
 
@@ -64,6 +72,7 @@ void IconDetailsPanel::showIcon(const QString& name)
         for (QLabel* preview : m_previews) {
             preview->clear();
         }
+        m_usePreviews->showIcon({});
         return;
     }
 
@@ -83,6 +92,7 @@ void IconDetailsPanel::showIcon(const QString& name)
         const int size = previewSizes.at(static_cast<std::size_t>(i));
         m_previews.at(i)->setPixmap(icon.pixmap(QSize(size, size)));
     }
+    m_usePreviews->showIcon(icon);
 }
 
 } // namespace tarn::gallery

@@ -13,8 +13,11 @@ class QLabel;
 
 namespace tarn::gallery {
 
+class IconPreviewPanel;
+
 // What the icon service knows about one icon: its name, the size of its raster, its aspect
-// ratio and identifier, and how it looks at the sizes a user interface draws it.
+// ratio and this run's identifier, how it looks at the sizes a user interface draws it, and how
+// it looks where it is used.
 class IconDetailsPanel : public QWidget {
     Q_OBJECT
 
@@ -29,9 +32,12 @@ public:
     QLabel* pathLabel() const { return m_path; }
     QLabel* rasterSizeLabel() const { return m_rasterSize; }
     QLabel* aspectRatioLabel() const { return m_aspectRatio; }
+    // The Guid the service gave the icon when it loaded it in this run.
     QLabel* identifierLabel() const { return m_identifier; }
     // One label a preview size, in the order of previewSizes.
     const QList<QLabel*>& previewLabels() const { return m_previews; }
+    // The icon as it looks where it is used: window colours, modes, device pixel ratios.
+    IconPreviewPanel* usePreviews() const { return m_usePreviews; }
 
 private:
     QLabel* m_path;
@@ -39,6 +45,7 @@ private:
     QLabel* m_aspectRatio;
     QLabel* m_identifier;
     QList<QLabel*> m_previews;
+    IconPreviewPanel* m_usePreviews;
 };
 
 } // namespace tarn::gallery

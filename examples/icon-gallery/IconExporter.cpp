@@ -4,8 +4,12 @@
 
 #include "IconExporter.h"
 
+#include "ImageFileWriter.h"
+
 #include "Platform/Qt/IconResources/IconResources.h"
 #include "Resource/Image/Image.h"
+
+#include <QFileInfo>
 
 #include <cstdint>
 #include <cstring>
@@ -54,6 +58,26 @@ IconExporter::Result IconExporter::exportIcon(const QString& name, QSize size) c
                     rowBytes);
     }
     return {result, {}};
+}
+
+IconExporter::FileResult IconExporter::exportToFile(const QString& name, QSize size,
+                                                    const QString& file) const
+{
+    const QByteArray format = ImageFileWriter::formatOf(file);
+    if (format.isEmpty()) {
+        return {false, ImageFileWriter::unknownFormatError(file)};
+    }
+    const Result exported = exportIcon(name, size);
+    if (exported.image.isNull()) {
+        return {false, exported.error};
+    }
+    if (const QString error = ImageFileWriter::write(exported.image, file, format);
+        !error.isEmpty()) {
+        return {false, error};
+    }
+    return {true, QStringLiteral("Exported %1 at %2x%3 into %4")
+                      .arg(name, QString::number(size.width()), QString::number(size.height()),
+                           QFileInfo(file).absoluteFilePath())};
 }
 
 } // namespace tarn::gallery

@@ -20,9 +20,16 @@ public:
         QString error;
     };
 
+    struct FileResult {
+        bool written = false;
+        QString message; // what was written where, or why nothing was
+    };
+
     explicit IconExporter(const IconCollection& collection);
 
     Result exportIcon(const QString& name, QSize size) const;
+    // Exports the icon into `file`, in the format that its suffix names.
+    FileResult exportToFile(const QString& name, QSize size, const QString& file) const;
 
 private:
     const IconCollection& m_collection;

@@ -22,9 +22,19 @@ NameMapChecker::Outcome NameMapChecker::check(const QString& mapFile, QTextStrea
         out << mapFile << ": no entries checked\n";
         return NotReadable;
     }
+    // A line in one piece: a map may have hundreds of thousands of them, and every piece
+    // handed to the stream costs a conversion of its own.
+    QString line;
     for (const NameMapReader::Entry& entry : map.entries) {
         if (!entry.resolves) {
-            out << "missing: \"" << entry.hostName << "\" -> \"" << entry.resourceName << "\"\n";
+            line = QLatin1String("missing: \"") + entry.hostName + QLatin1String("\" -> \"")
+                   + entry.resourceName + QLatin1Char('"');
+            if (!entry.suggestion.isEmpty()) {
+                line +=
+                    QLatin1String(" (did you mean \"") + entry.suggestion + QLatin1String("\"?)");
+            }
+            line += QLatin1Char('\n');
+            out << line;
         }
     }
     for (const QString& warning : map.warnings()) {

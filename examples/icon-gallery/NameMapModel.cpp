@@ -67,7 +67,14 @@ QVariant NameMapModel::data(const QModelIndex& index, int role) const
     const NameMapReader::Entry& entry = m_entries[m_shown[static_cast<std::size_t>(index.row())]];
     switch (role) {
     case Qt::DisplayRole:
-        return index.column() == HostNameColumn ? entry.hostName : entry.resourceName;
+        switch (index.column()) {
+        case HostNameColumn:
+            return entry.hostName;
+        case ResourceNameColumn:
+            return entry.resourceName;
+        default:
+            return entry.suggestion;
+        }
     case Qt::DecorationRole:
         if (index.column() != HostNameColumn) {
             return {};
@@ -86,9 +93,13 @@ QVariant NameMapModel::data(const QModelIndex& index, int role) const
         return italic;
     }
     case Qt::ToolTipRole:
-        return entry.resolves
-                   ? entry.resourceName
-                   : tr("\"%1\" is not an icon of the collection").arg(entry.resourceName);
+        if (entry.resolves) {
+            return entry.resourceName;
+        }
+        return entry.suggestion.isEmpty()
+                   ? tr("\"%1\" is not an icon of the collection").arg(entry.resourceName)
+                   : tr("\"%1\" is not an icon of the collection; did you mean \"%2\"?")
+                         .arg(entry.resourceName, entry.suggestion);
     case IconNameRole:
         if (!entry.resolves) {
             return QString();
@@ -107,7 +118,14 @@ QVariant NameMapModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    return section == HostNameColumn ? tr("Host name") : tr("Resource name");
+    switch (section) {
+    case HostNameColumn:
+        return tr("Host name");
+    case ResourceNameColumn:
+        return tr("Resource name");
+    default:
+        return tr("Did you mean");
+    }
 }
 
 } // namespace tarn::gallery

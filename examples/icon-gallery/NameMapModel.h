@@ -14,13 +14,14 @@
 namespace tarn::gallery {
 
 // The entries of a name map that pass a filter, one row each: the host name with the icon it
-// stands for, and the resource name. An entry that does not resolve is marked: the icon
-// service's critical icon, italic text and a tool tip that says why.
+// stands for, the resource name, and for an entry that does not resolve the icon it most
+// likely means. Such an entry is marked: the icon service's critical icon, italic text and a
+// tool tip that says why.
 class NameMapModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { HostNameColumn, ResourceNameColumn, ColumnCount };
+    enum Column { HostNameColumn, ResourceNameColumn, SuggestionColumn, ColumnCount };
     // The icon's name in the collection without the leading ':' that a map may give it;
     // empty for an entry that does not resolve.
     static constexpr int IconNameRole = Qt::UserRole;

@@ -4,10 +4,14 @@
 
 #include "NameMapPanel.h"
 
+#include "IconSnippets.h"
 #include "NameMapModel.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +29,7 @@ NameMapPanel::NameMapPanel(QWidget* parent)
     , m_filter(new QLineEdit)
     , m_missingOnly(new QCheckBox(tr("Only entries that do not resolve")))
     , m_view(new QTreeView)
+    , m_copyEntry(new QAction(tr("Copy &entry"), this))
 {
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -38,6 +43,11 @@ NameMapPanel::NameMapPanel(QWidget* parent)
     m_view->header()->setSectionResizeMode(NameMapModel::HostNameColumn,
                                            QHeaderView::ResizeToContents);
 
+    m_copyEntry->setShortcut(QKeySequence::Copy);
+    m_copyEntry->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_view->addAction(m_copyEntry);
+    m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_summary);
@@ -49,6 +59,7 @@ NameMapPanel::NameMapPanel(QWidget* parent)
     connect(m_missingOnly, &QCheckBox::toggled, m_model, &NameMapModel::setMissingOnly);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &NameMapPanel::chooseCurrentEntry);
+    connect(m_copyEntry, &QAction::triggered, this, &NameMapPanel::copyCurrentEntry);
 }
 
 void NameMapPanel::showNameMap(const QString& mapFile, const NameMapReader::NameMap& map)
@@ -69,6 +80,19 @@ QSize NameMapPanel::sizeHint() const
 void NameMapPanel::chooseCurrentEntry()
 {
     emit iconChosen(m_view->currentIndex().data(NameMapModel::IconNameRole).toString());
+}
+
+void NameMapPanel::copyCurrentEntry()
+{
+    const QModelIndex current = m_view->currentIndex();
+    if (!current.isValid()) {
+        return;
+    }
+    const QString hostName =
+        current.siblingAtColumn(NameMapModel::HostNameColumn).data().toString();
+    const QString resourceName =
+        current.siblingAtColumn(NameMapModel::ResourceNameColumn).data().toString();
+    QGuiApplication::clipboard()->setText(IconSnippets::nameMapEntry(hostName, resourceName));
 }
 
 } // namespace tarn::gallery

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -32,6 +33,9 @@ public:
     QLineEdit* filterEdit() const { return m_filter; }
     QCheckBox* missingOnlyBox() const { return m_missingOnly; }
     QTreeView* entryView() const { return m_view; }
+    // Copies the current entry as a line of a name map; Ctrl+C in the list, and its context
+    // menu.
+    QAction* copyEntryAction() const { return m_copyEntry; }
 
     // Wide enough for a host name and a resource name side by side.
     QSize sizeHint() const override;
@@ -42,12 +46,14 @@ signals:
 
 private:
     void chooseCurrentEntry();
+    void copyCurrentEntry();
 
     NameMapModel* m_model;
     QLabel* m_summary;
     QLineEdit* m_filter;
     QCheckBox* m_missingOnly;
     QTreeView* m_view;
+    QAction* m_copyEntry;
 };
 
 } // namespace tarn::gallery

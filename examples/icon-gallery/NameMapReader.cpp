@@ -4,11 +4,14 @@
 
 #include "NameMapReader.h"
 
+#include "PathSuggester.h"
+
 #include "Base/Assert/ScopedHandler.h"
 #include "Platform/Qt/IconResources/IconNameMapper.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 #include <exception>
@@ -96,15 +99,16 @@ QStringList NameMapReader::NameMap::warnings() const
     QStringList lines;
     for (const DuplicateKeyScanner::Duplicate& duplicate : duplicateKeys) {
         QStringList members;
+        // One arg() with every part: a chained one would read a "%2" inside a key as its own.
         for (const DuplicateKeyScanner::Member& member : duplicate.members) {
-            members.append(QStringLiteral("line %1 -> \"%2\"")
-                               .arg(member.line)
-                               .arg(QString::fromStdString(member.value)));
+            members.append(
+                QStringLiteral("line %1 -> \"%2\"")
+                    .arg(QString::number(member.line), QString::fromStdString(member.value)));
         }
         lines.append(QStringLiteral("\"%1\" is given %2 times; the reader keeps the last: %3")
-                         .arg(QString::fromStdString(duplicate.key))
-                         .arg(duplicate.members.size())
-                         .arg(members.join(QStringLiteral(", "))));
+                         .arg(QString::fromStdString(duplicate.key),
+                              QString::number(duplicate.members.size()),
+                              members.join(QStringLiteral(", "))));
     }
     return lines;
 }
@@ -136,10 +140,24 @@ NameMapReader::NameMap NameMapReader::read(const QString& mapFile) const
         return map;
     }
 
-    for (const auto& [name, resourceName] : IconNameMapper::get().nameMap()) {
-        const QString resource = QString::fromStdString(resourceName);
+    const PathSuggester suggester(m_collection.iconNames());
+    // Many host names share one resource name, right or wrong.
+    QHash<QString, QString> suggestions;
+    const auto& table = IconNameMapper::get().nameMap();
+    map.entries.reserve(table.size());
+    for (const auto& [name, resourceName] : table) {
+        QString resource = QString::fromStdString(resourceName);
+        const bool resolves = m_collection.contains(resource);
+        QString suggestion;
+        if (!resolves) {
+            auto known = suggestions.find(resource);
+            if (known == suggestions.end()) {
+                known = suggestions.insert(resource, suggester.suggest(resource));
+            }
+            suggestion = *known;
+        }
         map.entries.push_back(
-            {QString::fromStdString(name), resource, m_collection.contains(resource)});
+            {QString::fromStdString(name), std::move(resource), resolves, std::move(suggestion)});
     }
     QFile file(mapFile);
     if (file.open(QIODevice::ReadOnly)) {

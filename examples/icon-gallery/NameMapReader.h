@@ -23,6 +23,8 @@ public:
         QString hostName;
         QString resourceName;
         bool resolves; // the resource name is an icon of the collection
+        // For an entry that does not resolve, the icon it most likely means; may be empty.
+        QString suggestion;
     };
 
     struct NameMap {

@@ -80,3 +80,18 @@ INSTANTIATE_TEST_SUITE_P(
         ScanRow{"NothingInAnUnterminatedString", "{\"k\": \"1\", \"k\": \"2", {}},
         ScanRow{"NothingInAnEmptyText", "", {}}),
     tarn::test::RowName());
+
+TEST(DuplicateKeyScanner, FindsTheFewDuplicatesAmongManyKeys)
+{
+    // The size of a large host's map: a scan that compared every key with every other would
+    // take minutes here.
+    constexpr int keyCount = 200'000;
+    std::string text = "{\n";
+    for (int i = 0; i < keyCount; ++i) {
+        text += "\"Key" + std::to_string(i) + "\": \"/v" + std::to_string(i) + "\",\n";
+    }
+    text += "\"Key7\": \"/again\",\n\"K\\u0065y199999\": \"/escaped\"\n}";
+    EXPECT_EQ(describe(DuplicateKeyScanner::scan(text)),
+              (std::vector<std::string>{"Key7: 9=/v7 200002=/again",
+                                        "Key199999: 200001=/v199999 200003=/escaped"}));
+}

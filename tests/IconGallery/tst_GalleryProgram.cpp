@@ -18,6 +18,7 @@
 #include <QImageReader>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -467,10 +468,10 @@ INSTANTIATE_TEST_SUITE_P(
             "NamesThatOnlyLookLikeIcons",
             "near-misses.json",
             1,
-            {R"(missing: "Case" -> "/misc/lock_16x16.svg")", R"(missing: "Directory" -> "/misc")",
-             R"(missing: "Empty" -> "")",
+            {R"(missing: "Case" -> "/misc/lock_16x16.svg" (did you mean "/misc/Lock_16x16.svg"?))",
+             R"(missing: "Directory" -> "/misc")", R"(missing: "Empty" -> "")",
              R"(missing: "Qt resource" -> "/qt-project.org/styles/commonstyle/images/up-16.png")",
-             R"(missing: "Two colons" -> "::/misc/Lock_16x16.svg")",
+             R"(missing: "Two colons" -> "::/misc/Lock_16x16.svg" (did you mean ":/misc/Lock_16x16.svg"?))",
              "MAP: 5 entries, 0 resolve, 5 missing, 0 warnings"},
             {}},
         MapRow{
@@ -550,6 +551,64 @@ TEST(GalleryProgramHelp, NamesEveryOptionAndTheFormatsItWrites)
           "--check-map <MAP.json>", "--map <MAP.json>", "leading ':'", ".png, .ppm"}) {
         EXPECT_TRUE(help.out.contains(text)) << text;
     }
+}
+
+TEST(GalleryProgramVersion, PrintsTheProjectsVersionForHelp2manAndPackagers)
+{
+    const ProgramRun run = runGallery({"--version"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "tarn-icon-gallery " TARN_PROJECT_VERSION "\n");
+}
+
+// "--contact-sheet FILE" for each option line of --help, "-h, --help" for one with two names.
+QStringList helpOptions(const QString& help)
+{
+    static const QRegularExpression optionLine(QStringLiteral("^  (-\\S.*?)(?:  |$)"));
+    QStringList options;
+    for (const QString& line : help.split('\n')) {
+        if (const QRegularExpressionMatch match = optionLine.match(line); match.hasMatch()) {
+            options.append(match.captured(1).remove('<').remove('>'));
+        }
+    }
+    return options;
+}
+
+// The same for the line after each .TP of the manual page's OPTIONS section.
+QStringList manualPageOptions(const QString& page)
+{
+    const QString options =
+        page.section(QStringLiteral("\n.SH OPTIONS\n"), 1).section("\n.SH ", 0, 0);
+    const QStringList lines = options.split('\n');
+    QStringList names;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        if (lines.at(i) == ".TP") {
+            QString option = lines.at(i + 1).section(' ', 1);
+            names.append(option.replace("\\-", "-").remove('"').simplified());
+        }
+    }
+    return names;
+}
+
+TEST(GalleryProgramManualPage, ListsExactlyTheOptionsOfHelp)
+{
+    QFile file(TARN_MANUAL_PAGE);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << TARN_MANUAL_PAGE;
+    const QString page = QString::fromUtf8(file.readAll());
+    const QStringList fromHelp = helpOptions(runGallery({"--help"}).out);
+    EXPECT_GE(fromHelp.size(), 9) << fromHelp.join(" | ").toStdString();
+    EXPECT_EQ(manualPageOptions(page), fromHelp);
+    EXPECT_TRUE(page.contains(".TH TARN-ICON-GALLERY 1 ")) << "section 1";
+    EXPECT_TRUE(page.contains("\"TarnIconResources " TARN_PROJECT_VERSION "\""));
+}
+
+TEST(GalleryProgramWindow, RefusesToSelectAnIconThatIsNotInTheCollection)
+{
+    const ProgramRun run = runGallery({"--select", "/misc/lock_16x16.svg"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains(
+        "tarn-icon-gallery: \"/misc/lock_16x16.svg\" is not an icon of the collection\n"))
+        << run.err.toStdString();
 }
 
 TEST_P(GalleryUsage, ErrorsGiveTheProgramsOwnUsage)

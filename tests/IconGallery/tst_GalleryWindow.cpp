@@ -57,7 +57,8 @@ protected:
     {
         QStringList names;
         for (int row = 0; row < shown()->rowCount(); ++row) {
-            names.append(shown()->index(row, 0).data().toString());
+            // A file name that two directories share is shown with its directory.
+            names.append(shown()->index(row, 0).data().toString().section('/', -1));
         }
         return names;
     }
@@ -65,7 +66,7 @@ protected:
     void selectDirectory(const QString& name)
     {
         QComboBox* selector = window.directorySelector();
-        const int index = selector->findText(name);
+        const int index = selector->findText(name + " (", Qt::MatchStartsWith);
         ASSERT_GE(index, 1) << name.toStdString();
         selector->setCurrentIndex(index);
     }
@@ -195,13 +196,16 @@ TEST_F(GalleryWindowTest, StartsWithEveryIconAndEveryDirectory)
     for (int i = 0; i < window.directorySelector()->count(); ++i) {
         choices.append(window.directorySelector()->itemText(i));
     }
-    EXPECT_EQ(choices, QStringList{"All directories"} + IconCollection::directoryNames());
+    // Sorted as a file dialog sorts them, each with its count.
+    EXPECT_EQ(choices, (QStringList{"All directories (1065)", "Disciplines (8)", "file-types (3)",
+                                    "IFC (290)", "mappedFromDrc (715)", "misc (39)", "Search (2)",
+                                    "TrackerDialog (8)"}));
 }
 
 TEST_F(GalleryWindowTest, FilterAndDirectoryNarrowTheIconsAsYouType)
 {
     const FilterRow rows[] = {
-        {"filter alone, letter case ignored", {}, "lOcK"},
+        {"filter alone, letter case ignored", {}, "_16X16.SVG"},
         {"filter with characters that mean something to a pattern", {}, "(asXref)"},
         {"directory alone", "misc", {}},
         {"directory and filter", "mappedFromDrc", "_16x16"},
@@ -366,6 +370,8 @@ TEST_F(GalleryWindowNameMap, ListsHostNamesWithTheirIconsAndMarksThoseThatDoNotR
         columnTexts(entries(), NameMapModel::ResourceNameColumn),
         (QStringList{"/file-types/folder.svg", "/misc/Lock_16x16.svg", ":/misc/Lock_16x16.svg",
                      "/misc/lock_16x16.svg", "/misc/NoLock_16x16.svg", "/misc/star.png"}));
+    EXPECT_EQ(columnTexts(entries(), NameMapModel::SuggestionColumn),
+              (QStringList{"", "", "", "/misc/Lock_16x16.svg", "", ""}));
     auto& icons = tarn::platform::qt::IconResources::instance();
     const QImage critical = iconImage(icons.getCriticalQIcon());
     for (int row = 0; row < entries()->rowCount(); ++row) {
@@ -384,8 +390,10 @@ TEST_F(GalleryWindowNameMap, ListsHostNamesWithTheirIconsAndMarksThoseThatDoNotR
         } else {
             EXPECT_EQ(shown, critical);
             EXPECT_TRUE(hostName.data(Qt::FontRole).value<QFont>().italic());
-            EXPECT_EQ(hostName.data(Qt::ToolTipRole).toString(),
-                      QStringLiteral("\"%1\" is not an icon of the collection").arg(resourceName));
+            EXPECT_TRUE(hostName.data(Qt::ToolTipRole)
+                            .toString()
+                            .startsWith(QStringLiteral("\"%1\" is not an icon of the collection")
+                                            .arg(resourceName)));
         }
     }
 }
@@ -433,7 +441,7 @@ TEST_F(GalleryWindowNameMap, ChoosingAnEntrySelectsItsIconInTheGrid)
     selectDirectory("misc");
     clickEntry("Lock");
     EXPECT_EQ(currentIconName(), "/misc/Lock_16x16.svg");
-    EXPECT_EQ(window.directorySelector()->currentText(), "misc");
+    EXPECT_EQ(window.directorySelector()->currentText(), "misc (39)");
 
     // Hidden by the grid's directory and filter: the grid shows every icon again.
     selectDirectory("IFC");
