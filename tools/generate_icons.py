@@ -35,11 +35,13 @@ from icon_artwork import (BADGE_KEYWORDS, BADGES, BITMAPS, CANVAS_EXCEPTIONS, CO
                           DISCIPLINE_KEYWORDS, FILLER_WORDS, GLYPHS, LABEL_COLOURS, MOTIF_KEYWORDS, MOTIFS,
                           NAMED_COLOURS, OVERRIDES, PALETTES, PX_UNIT, ROLE_COLOURS, UNSIZED_CANVASES,
                           VIEWBOX_ONLY, VIEWBOX_ORIGINS, WIDE_LABELS, XML_DECLARATION_DIRECTORIES)
+from drawn_icons import allowed_colours, drawn_sources, normalise
 
 COLLECTION = Path(__file__).resolve().parent.parent / 'Source' / 'Platform' / 'Qt' / 'IconResources'
 CATALOGUE = COLLECTION / 'IconCatalogue.txt'
 SYNONYMS = Path(__file__).resolve().parent / 'icon_synonyms.txt'
 ICONS = COLLECTION / 'icons'
+DRAWN = COLLECTION / 'drawn'
 
 SIZE_IN_NAME = re.compile(r'([0-9]+)[xX]([0-9]+)')
 
@@ -850,6 +852,12 @@ def look_alikes(files, synonyms):
             for b in sorted(same.values()) if a < b]
 
 
+def drawn_svg(path, source):
+    """A designer's own drawing of path, taken into the canvas of path."""
+    canvas = canvas_of(path)
+    return svg_document(canvas, normalise(source.read_bytes(), f'drawn{path}', canvas, allowed_colours(path)))
+
+
 def collection(paths):
     faults = table_faults()
     if faults:
@@ -859,8 +867,11 @@ def collection(paths):
         raise SystemExit('overrides for paths the catalogue does not list:\n' + '\n'.join(strays))
     names = [name_of(path) for path in paths if path.endswith('.svg')]
     designs = {name.path: design_of(name) for name in names}
-    tag_look_alikes(names, designs, read_synonyms(SYNONYMS))
-    files = {name.path: svg_for(name, designs[name.path]) for name in names}
+    drawn = drawn_sources(DRAWN, paths)
+    # A drawn file has a picture of its own, which needs no tag to tell it from generated ones.
+    tag_look_alikes([name for name in names if name.path not in drawn], designs, read_synonyms(SYNONYMS))
+    files = {name.path: drawn_svg(name.path, drawn[name.path]) if name.path in drawn
+             else svg_for(name, designs[name.path]) for name in names}
     files.update(bitmap_files())
     if set(files) != set(paths):
         raise SystemExit(f'no artwork for {sorted(set(paths) - set(files))}, '
@@ -902,6 +913,9 @@ def main():
         if args.explain not in designs:
             print(f'{args.explain}: not a drawing of the catalogue', file=sys.stderr)
             return 2
+        if args.explain in drawn_sources(DRAWN, designs):
+            print(f'{args.explain}: drawn by hand, taken in from drawn{args.explain}')
+            return 0
         d = designs[args.explain]
         print(f'{args.explain}: motif {d.motif}, badge {d.badge or "none"}, tag {d.tag or "none"}, '
               f'discipline {d.discipline}')
