@@ -20,7 +20,6 @@ catalogue, so two runs give the same bytes.
 """
 
 import argparse
-import collections
 import functools
 import math
 import re
@@ -32,7 +31,7 @@ from dataclasses import dataclass
 from pathlib import Path
 
 from icon_artwork import (BADGE_KEYWORDS, BADGES, BITMAPS, CANVAS_EXCEPTIONS, COMPOUND_PARTS, CURSOR_HOT_SPOT,
-                          DISCIPLINE_KEYWORDS, FILLER_WORDS, GLYPHS, LABEL_COLOURS, MOTIF_KEYWORDS, MOTIFS,
+                          COLOUR_CODES, DISCIPLINE_KEYWORDS, FILLER_WORDS, GLYPHS, LABEL_COLOURS, MOTIF_KEYWORDS, MOTIFS,
                           NAMED_COLOURS, OVERRIDES, PALETTES, PX_UNIT, ROLE_COLOURS, UNSIZED_CANVASES,
                           VIEWBOX_ONLY, VIEWBOX_ORIGINS, WIDE_LABELS, XML_DECLARATION_DIRECTORIES)
 from drawn_icons import allowed_colours, drawn_sources, normalise
@@ -449,6 +448,7 @@ class Design:
     label: str = ''
     used: frozenset = frozenset()
     reasons: tuple = ()  # which override or rules chose the design, for --explain
+    tag_reason: str = ''
 
 
 COMMAND_MOTIFS = [entry for entry in BADGE_KEYWORDS if entry[0] in MOTIFS]
@@ -487,12 +487,12 @@ def design_of(name):
         discipline = MOTIFS[motif][0]
     colour, _ = first_match(NAMED_COLOURS, words)
     label = ''.join(name.words[i] for i in sorted(used)).upper()
-    return Design(motif=motif or '', badge=badge or '', tag=override.get('tag', name.variant),
+    return Design(motif=motif or '', badge=badge or '', tag=name.variant,
                   discipline=discipline or 'general', named_colour=colour or '', label=label,
                   used=frozenset(used | badge_used),
                   reasons=(f'motif {motif or "none"} by {motif_rule or "no rule"}',
-                           f'badge {badge or "none"} by {badge_rule or "no rule"}',
-                           'tag by override' if 'tag' in override else 'tag from the name or look-alikes'))
+                           f'badge {badge or "none"} by {badge_rule or "no rule"}'),
+                  tag_reason=name.variant and f'tag {name.variant}: the variant {name.variant} of the file name')
 
 
 def read_synonyms(path):
@@ -508,9 +508,11 @@ def read_synonyms(path):
 
 
 def tag_look_alikes(names, designs, synonyms):
-    """Marks icons that would share a picture with the initial of a word that tells them
-    apart. Pictures are compared across directories and without hue, as a colour-blind
-    user sees them; synonyms keep one picture, and the plainest name stays untagged."""
+    """Tells apart with a corner letter the names that would share a picture, where the name
+    carries a letter to tell it by (see name_letters); refuses the others, which need a
+    picture or a badge of their own. Pictures are compared across directories and without
+    hue, as a colour-blind user sees them; synonyms keep one picture, and the plainest name
+    stays untagged."""
     groups, named = {}, {}
     for name in names:
         d = designs[name.path]
@@ -521,23 +523,31 @@ def tag_look_alikes(names, designs, synonyms):
         elif d.motif:
             meaning = synonyms.get(name.base, name.base)
             groups.setdefault(look, {}).setdefault(meaning, []).append(name)
+    unlettered = []
     for look, meanings in groups.items():
         if len(meanings) < 2:
             continue
-        # A word that two meanings of the group have tells neither apart.
-        counts = collections.Counter(w for same in meanings.values() for w in {w for n in same for w in n.lowered})
-        shared = {w for w, count in counts.items() if count > 1}
-        # The plainest name of a synonym group speaks for it: Cable, not CableSegment.
-        ordered = sorted(meanings.values(), key=lambda same: min((len(n.words), n.base) for n in same))
+        # The plainest name of a synonym group speaks for it: Cable, not CableSegment; but a name
+        # that carries a letter takes it, so that one without can stay untagged.
+        ordered = sorted(meanings.values(), key=lambda same: (bool(name_letters(same[0], designs[same[0].path])),
+                                                               min((len(n.words), n.base) for n in same)))
+        plainest = ordered[0][0].base
         taken = named.get(look, [])
         for same in ordered[1:]:
             first = same[0]
-            candidates = telling_initials(first, designs[first.path], shared)
-            tag = next((c for c in candidates if all(tags_apart(c, t) for t in taken)),
-                       next(c for c in candidates if c not in taken))
+            letters = name_letters(first, designs[first.path])
+            tag, reason = next(((t, r) for t, r in letters if all(tags_apart(t, o) for o in taken)), ('', ''))
+            if not tag:
+                unlettered.append(f'{first.path}: drawn as {plainest} is, and its name carries no letter '
+                                  f'that tells it apart')
+                continue
             taken.append(tag)
             for name in same:
                 designs[name.path].tag = tag
+                designs[name.path].tag_reason = f'tag {tag}: {reason}, which tells it from {plainest}'
+    if unlettered:
+        raise SystemExit('give these a picture or a badge of their own (OVERRIDES), or list them as synonyms '
+                         'where they mean the same:\n' + '\n'.join(unlettered))
 
 
 # Pixels of the stroke alphabet in which two tags must differ to tell apart at toolbar size:
@@ -568,19 +578,35 @@ def shows_label(motif):
     return any(item.startswith('T') and item.split(' ')[3:] in ([], ['*']) for item in MOTIFS[motif][1])
 
 
-def telling_initials(name, design, shared):
-    """Letters that could tell a name apart, the most telling first: an axis named by one
-    letter, initials of the words the picture does not show, then their other letters, then
-    any letter or digit."""
-    type_first = list(range(name.type_start, len(name.words))) + list(range(name.type_start))
-    words = [name.words[i] for i in type_first if i not in design.used
-             and name.lowered[i] not in shared and name.lowered[i] not in FILLER_WORDS]
-    words.sort(key=lambda word: word.lower() not in ('x', 'y', 'z'))
-    letters = [word[0].upper() for word in words]
-    singles = (letters + [c.upper() for word in words for c in word[1:] if c.isalnum()]
-               + [c.upper() for word in name.words for c in word if c.isalnum()]
-               + list('ABCDEFGHIJKLMNOPQRSTUVWXYZ23456789'))
-    return singles + [a + b for a in letters for b in letters if a != b] + [a + b for a in singles[:8] for b in singles[:8]]
+AXIS_WORDS = {'x', 'y', 'z', 'xyz'}
+
+
+def name_letters(name, design):
+    """The letters that a corner tag may show, each with the reason the name gives for it,
+    the most telling first: an axis the name names, a grid size, a colour that grey cannot
+    show, an abbreviation or a number the name spells. A letter the name does not carry
+    would tell a user nothing, so there are no others. Beside a badge a tag has room for
+    one letter."""
+    unused = {w for i, w in enumerate(name.words) if i not in design.used}
+    # Words standing alone; between figures or blanks, as in 10x10 or Grid_x_x_, an x means times.
+    alone = [m[0] for m in WORD.finditer(name.base) if m[0] in unused
+             and not re.fullmatch(r'[0-9_]+', name.base[m.start() - 1:m.start()] + name.base[m.end():m.end() + 1])]
+    letters = [(axis, f'the {axis} axis that the name names') for w in alone if w.lower() in AXIS_WORDS
+               for axis in w.upper()]
+    if design.motif == 'grid':
+        letters += [(size, f'the grid size {size}') for size in reversed(re.findall(r'[0-9]+', name.base))]
+    colour = next((spelt for hex_colour, spelt in NAMED_COLOURS if hex_colour == design.named_colour), '')
+    if colour:
+        code = COLOUR_CODES[colour]
+        letters += [(code, f'the colour {colour}, which grey cannot show'),
+                    (code[0], f'the colour {colour}, which grey cannot show')]
+    letters += [(w, f'the abbreviation {w} in the name') for w in alone if re.fullmatch('[A-Z]{2}', w)]
+    letters += [(w.upper(), f'the number {w} in the name') for w in unused if re.search('[0-9]', w)]
+    fitting = {}
+    for tag, reason in letters:
+        if len(tag) <= (1 if design.badge else 2):
+            fitting.setdefault(tag, reason)
+    return list(fitting.items())
 
 
 def colours_for(design):
@@ -824,6 +850,9 @@ def table_faults():
                if o.get('motif', 'placeholder') not in MOTIFS]
     faults += [f'override {path}: no badge {o["badge"]!r}' for path, o in OVERRIDES.items()
                if o.get('badge', '') not in BADGES and o.get('badge', '') != '']
+    # A corner letter comes from the name alone (name_letters), never by hand.
+    faults += [f'override {path}: {key!r} is not a motif or a badge' for path, o in OVERRIDES.items()
+               for key in sorted(set(o) - {'motif', 'badge'})]
     for title, table in (('pictogram', MOTIF_KEYWORDS), ('badge', BADGE_KEYWORDS),
                          ('discipline', DISCIPLINE_KEYWORDS)):
         for index, (entry, keywords) in enumerate(table):
@@ -919,7 +948,7 @@ def main():
         d = designs[args.explain]
         print(f'{args.explain}: motif {d.motif}, badge {d.badge or "none"}, tag {d.tag or "none"}, '
               f'discipline {d.discipline}')
-        for reason in d.reasons:
+        for reason in d.reasons + (d.tag_reason or 'no tag: no other name is drawn alike',):
             print(f'  {reason}')
         return 0
     if args.list:
