@@ -32,7 +32,7 @@ from pathlib import Path
 
 from icon_artwork import (BADGE_KEYWORDS, BADGES, BITMAPS, CANVAS_EXCEPTIONS, COMPOUND_PARTS, CURSOR_HOT_SPOT,
                           COLOUR_CODES, DISCIPLINE_KEYWORDS, FILLER_WORDS, GLYPHS, LABEL_COLOURS, MOTIF_KEYWORDS, MOTIFS,
-                          NAMED_COLOURS, OVERRIDES, PALETTES, PX_UNIT, ROLE_COLOURS, UNSIZED_CANVASES,
+                          LIGHT_ROLES, NAMED_COLOURS, OVERRIDES, PALETTES, PX_UNIT, ROLE_COLOURS, UNSIZED_CANVASES,
                           VIEWBOX_ONLY, VIEWBOX_ORIGINS, WIDE_LABELS, XML_DECLARATION_DIRECTORIES)
 from drawn_icons import allowed_colours, drawn_sources, normalise
 
@@ -117,19 +117,17 @@ class Paint:
     fill: str
     width: float
     dashed: bool
-    edge: float  # how far a light edge reaches beyond the shape: one pixel of the design
 
 
-EDGE_COLOUR = '#FFFFFF'
-EDGE_WIDTH = 3
-# Relative luminances light enough to carry a drawing on the dark window #2b2b2b: 0.173 gives
-# 3:1 and will do for a filled shape; a thin line needs to be lighter still for its anti-aliased
-# pixels to reach 3:1.
-LIGHT_FILL = 0.173
-LIGHT_LINE = 0.35
-# The part of its square that light fills must cover for a drawing to read on a dark window
-# without an edge; tuned with the readability test of the collection.
-LIGHT_SHARE = 0.08
+LIGHT_WINDOW = '#F0F0F0'
+DARK_WINDOW = '#2B2B2B'
+# Non-text contrast that shows a shape (WCAG 2.1, 1.4.11): every ink keeps it on both windows.
+LEAST_CONTRAST = 3.0
+# Curves and slants cover their pixels only in part, so a mid-tone ink drawn one pixel wide
+# fades into either window; half as wide again, they keep a core of whole pixels. Heavier
+# strokes have that core already, light ones need none, and in a badge of seven pixels a
+# wider slant would fill the little that tells one badge from another.
+SLANT_WIDTH = 1.5
 
 
 def luminance(colour):
@@ -138,6 +136,11 @@ def luminance(colour):
         return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
     red, green, blue, _ = rgba(colour)
     return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue)
+
+
+def contrast(first, second):
+    lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
 
 
 ELEMENT = re.compile(r'(?P<op>[LPRCEDSGT])(?P<weight>[0-9])?(?P<dash>~)?'
@@ -155,17 +158,12 @@ class Drawing:
     def __init__(self, colours):
         self.colours = colours
         self.elements = []
-        self.light_share = 0.0
 
-    def paint(self, stroke, fill, width, dashed=False, edge=1):
-        return Paint(stroke, fill, width, dashed, edge)
+    def paint(self, stroke, fill, width, dashed=False):
+        return Paint(stroke, fill, width, dashed)
 
-    def add(self, tag, geometry, paint, share=0.0):
-        """share: the part of the drawing's square that the shape covers, for the light edge."""
+    def add(self, tag, geometry, paint):
         self.elements.append((tag, geometry, paint))
-        # A light outline reads on a dark window as well as a light fill does.
-        if self.light(paint.fill) or self.light(paint.stroke, LIGHT_LINE):
-            self.light_share += share
 
     def attributes(self, paint):
         attributes = [f'fill="{self.colours[paint.fill]}"' if paint.fill != '-' else 'fill="none"']
@@ -178,28 +176,8 @@ class Drawing:
                                   ' stroke-linecap="butt"')
         return ' '.join(attributes)
 
-    def light(self, role, least=LIGHT_FILL):
-        return role != '-' and luminance(self.colours[role]) >= least
-
-    @staticmethod
-    def edge_attributes(paint):
-        width = (paint.width if paint.stroke != '-' else 0) + 2 * paint.edge
-        attributes = [] if paint.fill != '-' else ['fill="none"']
-        if width != EDGE_WIDTH:
-            attributes.append(f'stroke-width="{fmt(width)}"')
-        return ' '.join(attributes)
-
     def svg(self):
-        """The elements, under a light edge where little of the drawing is light: dark inks
-        alone would vanish on a dark window. The edge is the drawing again, one pixel wider
-        all round; drawings with enough light fill do without, as the edge doubles the painting."""
-        inks = [f'<{tag} {geometry} {self.attributes(paint)}/>' for tag, geometry, paint in self.elements]
-        if self.light_share >= LIGHT_SHARE:
-            return inks
-        edges = [f'<{tag} {geometry} {self.edge_attributes(paint)}'.rstrip() + '/>'
-                 for tag, geometry, paint in self.elements]
-        return ([f'<g fill="{EDGE_COLOUR}" stroke="{EDGE_COLOUR}" stroke-width="{EDGE_WIDTH}">'] + edges
-                + ['</g>'] + inks)
+        return [f'<{tag} {geometry} {self.attributes(paint)}/>' for tag, geometry, paint in self.elements]
 
     def element(self, box, item, label=''):
         """Draws one element of the small drawing language used by the artwork tables:
@@ -213,9 +191,10 @@ class Drawing:
         op = match['op']
         stroke = match['stroke'] or ('-' if op == 'T' else 'i')
         fill = match['fill'] or '-'
-        width = box.stroke * int(match['weight'] or 1)
-        paint = self.paint(stroke, fill, width, bool(match['dash']), box.stroke)
-        share = self.share(op, args, box.grid)
+        weight = int(match['weight'] or 1)
+        widen = box.grid == DESIGN_GRID and weight == 1 and stroke not in LIGHT_ROLES and self.slanted(op, args)
+        width = box.stroke * weight * (SLANT_WIDTH if widen else 1)
+        paint = self.paint(stroke, fill, width, bool(match['dash']))
         if op in 'LP':
             points = [box.point(*pair(a)) for a in args]
             if op == 'L' and len(points) == 2:
@@ -223,54 +202,39 @@ class Drawing:
                 self.add('line', f'x1="{fmt(x1)}" y1="{fmt(y1)}" x2="{fmt(x2)}" y2="{fmt(y2)}"', paint)
             else:
                 text = ' '.join(f'{fmt(x)},{fmt(y)}' for x, y in points)
-                self.add('polyline' if op == 'L' else 'polygon', f'points="{text}"', paint, share)
+                self.add('polyline' if op == 'L' else 'polygon', f'points="{text}"', paint)
         elif op == 'R':
             (x1, y1), (x2, y2) = box.point(*pair(args[0])), box.point(*pair(args[1]))
             x, y = min(x1, x2), min(y1, y2)
             self.add('rect', f'x="{fmt(x)}" y="{fmt(y)}" width="{fmt(abs(x2 - x1))}" '
-                     f'height="{fmt(abs(y2 - y1))}"', paint, share)
+                     f'height="{fmt(abs(y2 - y1))}"', paint)
         elif op == 'C':
             cx, cy = box.point(*pair(args[0]))
             r = box.radius(cx, float(args[1]))
-            self.add('circle', f'cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}"', paint, share)
+            self.add('circle', f'cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}"', paint)
         elif op == 'E':
             cx, cy = box.point(*pair(args[0]))
             rx, ry = pair(args[1])
             self.add('ellipse', f'cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(box.radius(cx, rx))}" '
-                     f'ry="{fmt(box.radius(cy, ry))}"', paint, share)
+                     f'ry="{fmt(box.radius(cy, ry))}"', paint)
         elif op == 'D':
-            self.add('path', f'd="{self.path_data(box, args)}"', paint, share)
+            self.add('path', f'd="{self.path_data(box, args)}"', paint)
         elif op in 'SG':
-            self.star(box, args, op == 'G', paint, share)
+            self.star(box, args, op == 'G', paint)
         else:
             text = args[2] if len(args) > 2 and args[2] != '*' else label
             self.label(box, args, text, stroke if stroke != '-' else 'i')
 
     @staticmethod
-    def share(op, args, grid):
-        """Roughly how much of the design square a filled element covers."""
-        if op in 'PD':
-            points = [pair(a) for a in args if ',' in a]
-            if op == 'D':
-                # End points and arc radii alike: the box is rough, but an arc bulges about as far.
-                xs, ys = [x for x, _ in points], [y for _, y in points]
-                radii = [pair(args[i + 1]) for i, a in enumerate(args) if a == 'A']
-                width = max([max(xs) - min(xs)] + [rx for rx, _ in radii])
-                height = max([max(ys) - min(ys)] + [ry for _, ry in radii])
-                return width * height / grid ** 2
-            return abs(sum(x1 * y2 - x2 * y1 for (x1, y1), (x2, y2)
-                           in zip(points, points[1:] + points[:1]))) / 2 / grid ** 2
-        if op == 'R':
-            (x1, y1), (x2, y2) = pair(args[0]), pair(args[1])
-            return abs((x2 - x1) * (y2 - y1)) / grid ** 2
-        if op == 'C':
-            return math.pi * float(args[1]) ** 2 / grid ** 2
-        if op == 'E':
-            rx, ry = pair(args[1])
-            return math.pi * rx * ry / grid ** 2
-        if op in 'SG':
-            return math.pi * pair(args[1])[0] ** 2 / 2 / grid ** 2
-        return 0.0
+    def slanted(op, args):
+        """Whether the stroke of an element runs anywhere but along the pixel grid."""
+        if op in 'CESG' or (op == 'D' and 'A' in args):
+            return True
+        if op not in 'LPD':
+            return False
+        points = [pair(a) for a in args if ',' in a]
+        ends = points[1:] + points[:1] if op == 'P' else points[1:]
+        return any(x1 != x2 and y1 != y2 for (x1, y1), (x2, y2) in zip(points, ends))
 
     @staticmethod
     def path_data(box, tokens):
@@ -295,7 +259,7 @@ class Drawing:
                 raise ValueError(f'bad path command {command!r}')
         return ' '.join(out)
 
-    def star(self, box, args, gear, paint, share):
+    def star(self, box, args, gear, paint):
         cx, cy = box.point(*pair(args[0]))
         outer, inner = (box.length(r) for r in pair(args[1]))
         count = int(args[2])
@@ -312,7 +276,7 @@ class Drawing:
                           (turn + math.pi * (2 * k + 1) / count, inner))
             corners.extend(spokes)
         text = ' '.join(f'{fmt(cx + r * math.cos(a))},{fmt(cy + r * math.sin(a))}' for a, r in corners)
-        self.add('polygon', f'points="{text}"', paint, share)
+        self.add('polygon', f'points="{text}"', paint)
 
     def label(self, box, args, text, role):
         (x1, y1), (x2, y2) = box.point(*pair(args[0])), box.point(*pair(args[1]))
@@ -341,7 +305,7 @@ class Drawing:
                     runs.append(f'M{fmt(left)} {fmt(top)} H{fmt(right)} V{fmt(top + scale)} H{fmt(left)} Z')
                     start = following
         if runs:
-            self.add('path', f'd="{" ".join(runs)}"', self.paint('-', role, 1, edge=scale))
+            self.add('path', f'd="{" ".join(runs)}"', self.paint('-', role, 1))
 
 WORD = re.compile(r'[0-9]+[A-Z](?![a-z])|[A-Z]+(?=[A-Z][a-z])|[A-Z]?[a-z]+|[A-Z]+|[0-9]+')
 IFC_NAME = re.compile(r'Ifc([A-Z][A-Za-z]*?)(?:TypeEnum)?(?:\.(.*))?$')
@@ -651,7 +615,7 @@ def draw_tag(drawing, box, tag, at_left):
     width, height = len(tag) * (GLYPH_WIDTH + 1) + 1, GLYPH_HEIGHT + 2
     left, top = box.left + (1 if at_left else box.size - width), box.top + box.size - height
     drawing.add('rect', f'x="{left - 1}" y="{top - 1}" width="{width + 1}" height="{height + 1}"',
-                drawing.paint('-', 'w', 1), (width + 1) * (height + 1) / box.size ** 2)
+                drawing.paint('-', 'w', 1))
     drawing.add('rect', f'x="{left}" y="{top}" width="{width}" height="{height}"', drawing.paint('-', 'i', 1))
     drawing.text(tag, left, top, width, height, 'w')
 
@@ -665,7 +629,7 @@ def draw_badge(drawing, box, badge):
     size = corner_size(box.size)
     left, top = box.left + box.size - size, box.top + box.size - size
     drawing.add('rect', f'x="{left - 1}" y="{top - 1}" width="{size + 1}" height="{size + 1}"',
-                drawing.paint('-', 'w', 1), (size + 1) ** 2 / box.size ** 2)
+                drawing.paint('-', 'w', 1))
     inner = Box(left, top, size, BADGE_GRID)
     for item in items:
         drawing.element(inner, item)
@@ -865,6 +829,16 @@ def table_faults():
     return faults
 
 
+def ink_faults():
+    """Inks that would fade into the light or the dark window."""
+    inks = {f'ink of {name}': ink for name, (ink, _) in PALETTES.items()}
+    inks.update({f'role {role}': colour for role, colour in ROLE_COLOURS.items() if role not in LIGHT_ROLES})
+    inks.update({f'label colour of {kind}': colour for kind, colour in LABEL_COLOURS.items()})
+    return [f'{what} {colour}: {contrast(colour, window):.2f}:1 on {window}, needs {LEAST_CONTRAST:g}:1'
+            for what, colour in inks.items() for window in (LIGHT_WINDOW, DARK_WINDOW)
+            if contrast(colour, window) < LEAST_CONTRAST]
+
+
 def look_alikes(files, synonyms):
     """Names of different meaning whose drawings are the same shapes once colour is taken
     away. The collection test renders the pictures and compares pixels; this is the cheaper
@@ -888,7 +862,7 @@ def drawn_svg(path, source):
 
 
 def collection(paths):
-    faults = table_faults()
+    faults = table_faults() + ink_faults()
     if faults:
         raise SystemExit('the artwork tables do not hold:\n' + '\n'.join(faults))
     strays = sorted(set(OVERRIDES) - set(paths))
