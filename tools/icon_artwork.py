@@ -147,7 +147,7 @@ OVERRIDES = {
     '/mappedFromDrc/RenderMosaic_20x20.svg': dict(motif='mosaiccube'),
     '/mappedFromDrc/RenderHandDrawn_20x20.svg': dict(motif='sketchcube'),
     '/mappedFromDrc/RenderRoughPencil_20x20.svg': dict(badge='edit'),
-    '/mappedFromDrc/RenderOilPainting_20x20.svg': dict(badge='brush'),
+    '/mappedFromDrc/RenderOilPainting_20x20.svg': dict(motif='image', badge='brush'),
     '/mappedFromDrc/RenderHiddenLines_20x20.svg': dict(motif='hiddenlinecube'),
     '/mappedFromDrc/RenderHiddenLinesAndShadows_20x20.svg': dict(motif='hiddenshadowcube'),
     '/mappedFromDrc/LoadObjectDomesticWater_20x20.svg': dict(motif='load', badge='drop'),
@@ -245,7 +245,7 @@ OVERRIDES = {
     '/mappedFromDrc/AirTerminal_20x20-1.svg': dict(motif='airterminal'),
     '/IFC/IfcAirTerminalTypeEnum.DISHWASHER_16x16.svg': dict(motif='dishwasher'),
     '/IFC/IfcAirTerminalTypeEnum.DISHWASHER_20x20.svg': dict(motif='dishwasher'),
-    '/mappedFromDrc/NurseCallSystem_20x20.svg': dict(badge='user'),
+    '/mappedFromDrc/NurseCallSystem_20x20.svg': dict(badge='phone'),
     '/mappedFromDrc/TVAndRadio_20x20.svg': dict(motif='tvradio'),
     '/IFC/IfcBuildingElementPart_16x16.svg': dict(motif='elementpart'),
     '/IFC/IfcBuildingElementProxy_16x16.svg': dict(motif='proxy'),
@@ -407,6 +407,9 @@ OVERRIDES = {
     '/mappedFromDrc/CableTrunkingAccessory_20x20.svg': dict(badge='components'),
     '/mappedFromDrc/SetWallAsFirst_20x20.svg': dict(badge='check'),
     '/mappedFromDrc/LoadObjectWasteWater_20x20.svg': dict(badge='load'),
+    '/mappedFromDrc/CancelAndTerminateCommand_20x20.svg': dict(badge='cross'),
+    '/mappedFromDrc/RematchProducts_20x20.svg': dict(badge='link'),
+    '/IFC/IfcCableCarrierSegmentTypeEnum.USERDEFINED.Luminaire Support_20x20.svg': dict(motif='bracket', badge='lamp'),
 }
 
 # Inks, each discipline's and the roles' other than the light fills (LIGHT_ROLES), are mid
@@ -552,7 +555,7 @@ _PAGE = ['P/w 4,1 12,1 16,5 16,18 4,18', 'L 12,1 12,5 16,5']
 _MAGNIFIER = ['C/w 11,8 5', 'L3 7,12 3,16']
 _CUBE = ['P/t 2,5 10,9 10,18 2,14', 'P/i 10,9 18,5 18,14 10,18', 'P/w 2,5 10,1 18,5 10,9']
 _SHADED_CUBE = ['P/i 2,5 10,9 10,18 2,14', 'P.i/k 10,9 18,5 18,14 10,18', 'P/w 2,5 10,1 18,5 10,9']
-_CUBE_OUTLINE = 'P2.k 2,5 10,1 18,5 18,14 10,18 2,14'
+_CUBE_OUTLINE = 'P3.k 2,5 10,1 18,5 18,14 10,18 2,14'
 _SHADOW = ['P.s/s 18,14 10,18 13,19 19,16']
 _SMALL_CUBE = ['P/t 5,7.5 10,10 10,15.5 5,13', 'P/i 10,10 15,7.5 15,13 10,15.5', 'P/w 5,7.5 10,5 15,7.5 10,10']
 _FOLDER = ['P.k/y 1,4 6,4 8,6 18,6 18,16 1,16', 'L.k 1,8 18,8']
@@ -711,7 +714,7 @@ MOTIFS = {
                        'R/t 13,14 16,17']),
     'circuit': (None, ['L 8,3 2,3 2,17 17,17 17,3 12,3', 'L2 8.5,0.5 8.5,5.5', 'L2 11.5,1.5 11.5,4.5']),
     'group': (None, ['R~ 1,1 18,18', 'R/t 4,4 10,10', 'R/i 9,9 15,15']),
-    'placeholder': (None, ['R~.s 2,2 17,17']),
+    'placeholder': (None, ['R.s 4,4 15,15']),
     'security': (None, ['D/t M 10,1 L 17,4 L 17,9 A 9,11 0 0 10,18 A 9,11 0 0 3,9 L 3,4 Z']),
     'escape': (None, ['R.g/g 1,3 18,16', 'P.w/w 6,8 10,8 10,5 15,9.5 10,14 10,11 6,11']),
     'pan': (None, ['R/w 1,1 18,18', 'L 9.5,5 9.5,14', 'L 5,9.5 14,9.5', 'P/i 9.5,3 12,6 7,6',
@@ -1114,7 +1117,7 @@ BADGES = {
     'calculator': (False, ['R.k/w 0,0 6,6', 'R.k/k 1,1 5,2', 'R.k/k 2,4 2,4', 'R.k/k 4,4 4,4']),
     'extent': (False, ['L.k 0,2 0,0 2,0', 'L.k 4,0 6,0 6,2', 'L.k 0,4 0,6 2,6', 'L.k 6,4 6,6 4,6']),
     'centre': (False, ['L.k 3,0 3,1', 'L.k 3,5 3,6', 'L.k 0,3 1,3', 'L.k 5,3 6,3', 'R.k/k 3,3 3,3']),
-    'brush': (False, ['R.k/k 2,0 4,3', 'P.o/y 1,4 5,4 6,6 0,6']),
+    'brush': (False, ['L2.k 5.5,0.5 3,3', 'P.k/y 0,6 0,4 2,2 4,4 2,6']),
     'firesmoke': (False, ['P.s/l 0,6 0,3 2,1 4,2 6,3 6,6', 'P.r/o 2,4 3,3 4,4 4,6 2,6']),
     'doublecheck': (False, ['P.g/g 0,2 1,1 2,2 4,0 5,1 2,3', 'P.g/g 1,5 2,4 3,5 5,3 6,4 3,6']),
     'continue': (False, ['L.k 0,6 3,3', 'P.k/k 6,0 2,1 5,4']),
