@@ -128,6 +128,7 @@ LEAST_CONTRAST = 3.0
 # strokes have that core already, light ones need none, and in a badge of seven pixels a
 # wider slant would fill the little that tells one badge from another.
 SLANT_WIDTH = 1.5
+PLATE_INK = '#3A4D5F'
 
 
 def luminance(colour):
@@ -163,7 +164,7 @@ class Drawing:
         return Paint(stroke, fill, width, dashed)
 
     def add(self, tag, geometry, paint):
-        self.elements.append((tag, geometry, paint))
+        self.elements.append(f'<{tag} {geometry} {self.attributes(paint)}/>')
 
     def attributes(self, paint):
         attributes = [f'fill="{self.colours[paint.fill]}"' if paint.fill != '-' else 'fill="none"']
@@ -177,7 +178,7 @@ class Drawing:
         return ' '.join(attributes)
 
     def svg(self):
-        return [f'<{tag} {geometry} {self.attributes(paint)}/>' for tag, geometry, paint in self.elements]
+        return self.elements
 
     def element(self, box, item, label=''):
         """Draws one element of the small drawing language used by the artwork tables:
@@ -631,8 +632,12 @@ def draw_badge(drawing, box, badge):
     drawing.add('rect', f'x="{left - 1}" y="{top - 1}" width="{size + 1}" height="{size + 1}"',
                 drawing.paint('-', 'w', 1))
     inner = Box(left, top, size, BADGE_GRID)
+    # On its white plate a badge stands out from the plate, not from the window: its outlines
+    # keep a dark ink, which tells the small shapes of two badges apart better in grey.
+    plate = Drawing(dict(drawing.colours, k=PLATE_INK))
     for item in items:
-        drawing.element(inner, item)
+        plate.element(inner, item)
+    drawing.elements.extend(plate.svg())
 
 
 def svg_document(canvas, elements):
