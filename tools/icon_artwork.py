@@ -1008,7 +1008,7 @@ MOTIFS = {
     'velocity': (None, ['L 1,6 8,6', 'L 3,10 10,10', 'L 1,14 8,14', 'P/i 18,10 11,4 11,16']),
     'accessdoor': ('architecture', ['R/t 1,1 18,18', 'R/w 5,5 14,14', 'R.i/i 11,9 12,10', 'L 4,7 5,7',
                                     'L 4,12 5,12']),
-    'roomceiling': ('architecture', ['R/i 0,2 19,5', 'L 2,5 2,18', 'L 17,5 17,18']),
+    'roomceiling': ('architecture', ['L 2,5 2,18 17,18 17,5', 'R/i 0,2 19,5']),
     'roofsurface': ('architecture', ['P/t 2,17 6,3 17,3 13,17', 'L 3,13 14,13', 'L 4.5,8 15.5,8']),
     'roomtext': ('architecture', ['P/t 1,1 12,1 12,8 18,8 18,18 1,18', 'P/i 3,4 11,4 11,7 8.5,7 8.5,15 5.5,15 5.5,7 3,7']),
     'spaceboundary': ('architecture', ['R2 2,2 17,17', 'R~.s 6,6 13,13']),
