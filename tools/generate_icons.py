@@ -561,8 +561,8 @@ def name_letters(name, design):
     if design.motif == 'grid':
         letters += [(size, f'the grid size {size}') for size in reversed(re.findall(r'[0-9]+', name.base))]
     colour = next((spelt for hex_colour, spelt in NAMED_COLOURS if hex_colour == design.named_colour), '')
-    if colour:
-        code = COLOUR_CODES[colour]
+    code = COLOUR_CODES.get(colour)
+    if code:
         letters += [(code, f'the colour {colour}, which grey cannot show'),
                     (code[0], f'the colour {colour}, which grey cannot show')]
     letters += [(w, f'the abbreviation {w} in the name') for w in alone if re.fullmatch('[A-Z]{2}', w)]

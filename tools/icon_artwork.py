@@ -466,10 +466,9 @@ NAMED_COLOURS = [
     ('#E2473C', 'red'),
     ('#3A4D5F', 'black'),
 ]
-# The letters of a named colour where grey alone cannot tell it, as IEC 60757 codes colours
-# (CY, which it lacks, for cyan).
-COLOUR_CODES = {'dark cyan': 'CY', 'dark yellow': 'YE', 'light grey': 'GY', 'blue': 'BU', 'green': 'GN',
-                'red': 'RD', 'black': 'BK'}
+# The letters of a hue, which grey alone cannot tell, as IEC 60757 codes colours (CY, which it
+# lacks, for cyan); light grey and black have none, since grey shows them as they are.
+COLOUR_CODES = {'dark cyan': 'CY', 'dark yellow': 'YE', 'blue': 'BU', 'green': 'GN', 'red': 'RD'}
 
 # First match wins, so the more specific disciplines come first.
 DISCIPLINE_KEYWORDS = [
