@@ -125,8 +125,9 @@ DARK_WINDOW = '#2B2B2B'
 LEAST_CONTRAST = 3.0
 # Curves and slants cover their pixels only in part, so a mid-tone ink drawn one pixel wide
 # fades into either window; half as wide again, they keep a core of whole pixels. Heavier
-# strokes have that core already, light ones need none, and in a badge of seven pixels a
-# wider slant would fill the little that tells one badge from another.
+# strokes have that core already, and so do shapes filled with their own ink; light strokes
+# need none, and in a badge of seven pixels a wider slant would fill the little that tells
+# one badge from another.
 SLANT_WIDTH = 1.5
 PLATE_INK = '#3A4D5F'
 
@@ -193,7 +194,8 @@ class Drawing:
         stroke = match['stroke'] or ('-' if op == 'T' else 'i')
         fill = match['fill'] or '-'
         weight = int(match['weight'] or 1)
-        widen = box.grid == DESIGN_GRID and weight == 1 and stroke not in LIGHT_ROLES and self.slanted(op, args)
+        widen = (box.grid == DESIGN_GRID and weight == 1 and stroke not in LIGHT_ROLES and fill != stroke
+                 and self.slanted(op, args))
         width = box.stroke * weight * (SLANT_WIDTH if widen else 1)
         paint = self.paint(stroke, fill, width, bool(match['dash']))
         if op in 'LP':
