@@ -554,7 +554,7 @@ def name_letters(name, design):
     show, an abbreviation or a number the name spells. A letter the name does not carry
     would tell a user nothing, so there are no others. Beside a badge a tag has room for
     one letter."""
-    unused = {w for i, w in enumerate(name.words) if i not in design.used}
+    unused = [w for i, w in enumerate(name.words) if i not in design.used]
     # Words standing alone; between figures or blanks, as in 10x10 or Grid_x_x_, an x means times.
     alone = [m[0] for m in WORD.finditer(name.base) if m[0] in unused
              and not re.fullmatch(r'[0-9_]+', name.base[m.start() - 1:m.start()] + name.base[m.end():m.end() + 1])]
