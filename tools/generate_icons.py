@@ -20,7 +20,6 @@ catalogue, so two runs give the same bytes.
 """
 
 import argparse
-import collections
 import functools
 import math
 import re
@@ -32,15 +31,17 @@ from dataclasses import dataclass
 from pathlib import Path
 
 from icon_artwork import (BADGE_KEYWORDS, BADGES, BITMAPS, CANVAS_EXCEPTIONS, COMPOUND_PARTS, CURSOR_HOT_SPOT,
-                          DISCIPLINE_KEYWORDS, FILLER_WORDS, GLYPHS, LABEL_COLOURS, MOTIF_KEYWORDS, MOTIFS,
-                          NAMED_COLOURS, OVERRIDES, PALETTES, PX_UNIT, ROLE_COLOURS, UNSIZED_CANVASES,
+                          COLOUR_CODES, DISCIPLINE_KEYWORDS, FILLER_WORDS, GLYPHS, LABEL_COLOURS, MOTIF_KEYWORDS, MOTIFS,
+                          LIGHT_ROLES, NAMED_COLOURS, OVERRIDES, PALETTES, PX_UNIT, ROLE_COLOURS, UNSIZED_CANVASES,
                           VIEWBOX_ONLY, VIEWBOX_ORIGINS, WIDE_LABELS, XML_DECLARATION_DIRECTORIES)
+from drawn_icons import allowed_colours, drawn_sources, normalise
 
 COLLECTION = Path(__file__).resolve().parent.parent / 'Source' / 'Platform' / 'Qt' / 'IconResources'
 CATALOGUE = COLLECTION / 'IconCatalogue.txt'
 SYNONYMS = Path(__file__).resolve().parent / 'icon_synonyms.txt'
 ICONS = COLLECTION / 'icons'
 PICTOGRAM_TABLE = Path(__file__).resolve().parent.parent / 'examples' / 'icon-gallery' / 'IconPictograms.tsv'
+DRAWN = COLLECTION / 'drawn'
 
 SIZE_IN_NAME = re.compile(r'([0-9]+)[xX]([0-9]+)')
 
@@ -117,19 +118,19 @@ class Paint:
     fill: str
     width: float
     dashed: bool
-    edge: float  # how far a light edge reaches beyond the shape: one pixel of the design
 
 
-EDGE_COLOUR = '#FFFFFF'
-EDGE_WIDTH = 3
-# Relative luminances light enough to carry a drawing on the dark window #2b2b2b: 0.173 gives
-# 3:1 and will do for a filled shape; a thin line needs to be lighter still for its anti-aliased
-# pixels to reach 3:1.
-LIGHT_FILL = 0.173
-LIGHT_LINE = 0.35
-# The part of its square that light fills must cover for a drawing to read on a dark window
-# without an edge; tuned with the readability test of the collection.
-LIGHT_SHARE = 0.08
+LIGHT_WINDOW = '#F0F0F0'
+DARK_WINDOW = '#2B2B2B'
+# Non-text contrast that shows a shape (WCAG 2.1, 1.4.11): every ink keeps it on both windows.
+LEAST_CONTRAST = 3.0
+# Curves and slants cover their pixels only in part, so a mid-tone ink drawn one pixel wide
+# fades into either window; half as wide again, they keep a core of whole pixels. Heavier
+# strokes have that core already, and so do shapes filled with their own ink; light strokes
+# need none, and in a badge of seven pixels a wider slant would fill the little that tells
+# one badge from another.
+SLANT_WIDTH = 1.5
+PLATE_INK = '#3A4D5F'
 
 
 def luminance(colour):
@@ -138,6 +139,11 @@ def luminance(colour):
         return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
     red, green, blue, _ = rgba(colour)
     return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue)
+
+
+def contrast(first, second):
+    lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
 
 
 ELEMENT = re.compile(r'(?P<op>[LPRCEDSGT])(?P<weight>[0-9])?(?P<dash>~)?'
@@ -155,17 +161,12 @@ class Drawing:
     def __init__(self, colours):
         self.colours = colours
         self.elements = []
-        self.light_share = 0.0
 
-    def paint(self, stroke, fill, width, dashed=False, edge=1):
-        return Paint(stroke, fill, width, dashed, edge)
+    def paint(self, stroke, fill, width, dashed=False):
+        return Paint(stroke, fill, width, dashed)
 
-    def add(self, tag, geometry, paint, share=0.0):
-        """share: the part of the drawing's square that the shape covers, for the light edge."""
-        self.elements.append((tag, geometry, paint))
-        # A light outline reads on a dark window as well as a light fill does.
-        if self.light(paint.fill) or self.light(paint.stroke, LIGHT_LINE):
-            self.light_share += share
+    def add(self, tag, geometry, paint):
+        self.elements.append(f'<{tag} {geometry} {self.attributes(paint)}/>')
 
     def attributes(self, paint):
         attributes = [f'fill="{self.colours[paint.fill]}"' if paint.fill != '-' else 'fill="none"']
@@ -178,28 +179,8 @@ class Drawing:
                                   ' stroke-linecap="butt"')
         return ' '.join(attributes)
 
-    def light(self, role, least=LIGHT_FILL):
-        return role != '-' and luminance(self.colours[role]) >= least
-
-    @staticmethod
-    def edge_attributes(paint):
-        width = (paint.width if paint.stroke != '-' else 0) + 2 * paint.edge
-        attributes = [] if paint.fill != '-' else ['fill="none"']
-        if width != EDGE_WIDTH:
-            attributes.append(f'stroke-width="{fmt(width)}"')
-        return ' '.join(attributes)
-
     def svg(self):
-        """The elements, under a light edge where little of the drawing is light: dark inks
-        alone would vanish on a dark window. The edge is the drawing again, one pixel wider
-        all round; drawings with enough light fill do without, as the edge doubles the painting."""
-        inks = [f'<{tag} {geometry} {self.attributes(paint)}/>' for tag, geometry, paint in self.elements]
-        if self.light_share >= LIGHT_SHARE:
-            return inks
-        edges = [f'<{tag} {geometry} {self.edge_attributes(paint)}'.rstrip() + '/>'
-                 for tag, geometry, paint in self.elements]
-        return ([f'<g fill="{EDGE_COLOUR}" stroke="{EDGE_COLOUR}" stroke-width="{EDGE_WIDTH}">'] + edges
-                + ['</g>'] + inks)
+        return self.elements
 
     def element(self, box, item, label=''):
         """Draws one element of the small drawing language used by the artwork tables:
@@ -213,9 +194,11 @@ class Drawing:
         op = match['op']
         stroke = match['stroke'] or ('-' if op == 'T' else 'i')
         fill = match['fill'] or '-'
-        width = box.stroke * int(match['weight'] or 1)
-        paint = self.paint(stroke, fill, width, bool(match['dash']), box.stroke)
-        share = self.share(op, args, box.grid)
+        weight = int(match['weight'] or 1)
+        widen = (box.grid == DESIGN_GRID and weight == 1 and stroke not in LIGHT_ROLES and fill != stroke
+                 and self.slanted(op, args))
+        width = box.stroke * weight * (SLANT_WIDTH if widen else 1)
+        paint = self.paint(stroke, fill, width, bool(match['dash']))
         if op in 'LP':
             points = [box.point(*pair(a)) for a in args]
             if op == 'L' and len(points) == 2:
@@ -223,54 +206,39 @@ class Drawing:
                 self.add('line', f'x1="{fmt(x1)}" y1="{fmt(y1)}" x2="{fmt(x2)}" y2="{fmt(y2)}"', paint)
             else:
                 text = ' '.join(f'{fmt(x)},{fmt(y)}' for x, y in points)
-                self.add('polyline' if op == 'L' else 'polygon', f'points="{text}"', paint, share)
+                self.add('polyline' if op == 'L' else 'polygon', f'points="{text}"', paint)
         elif op == 'R':
             (x1, y1), (x2, y2) = box.point(*pair(args[0])), box.point(*pair(args[1]))
             x, y = min(x1, x2), min(y1, y2)
             self.add('rect', f'x="{fmt(x)}" y="{fmt(y)}" width="{fmt(abs(x2 - x1))}" '
-                     f'height="{fmt(abs(y2 - y1))}"', paint, share)
+                     f'height="{fmt(abs(y2 - y1))}"', paint)
         elif op == 'C':
             cx, cy = box.point(*pair(args[0]))
             r = box.radius(cx, float(args[1]))
-            self.add('circle', f'cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}"', paint, share)
+            self.add('circle', f'cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}"', paint)
         elif op == 'E':
             cx, cy = box.point(*pair(args[0]))
             rx, ry = pair(args[1])
             self.add('ellipse', f'cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(box.radius(cx, rx))}" '
-                     f'ry="{fmt(box.radius(cy, ry))}"', paint, share)
+                     f'ry="{fmt(box.radius(cy, ry))}"', paint)
         elif op == 'D':
-            self.add('path', f'd="{self.path_data(box, args)}"', paint, share)
+            self.add('path', f'd="{self.path_data(box, args)}"', paint)
         elif op in 'SG':
-            self.star(box, args, op == 'G', paint, share)
+            self.star(box, args, op == 'G', paint)
         else:
             text = args[2] if len(args) > 2 and args[2] != '*' else label
             self.label(box, args, text, stroke if stroke != '-' else 'i')
 
     @staticmethod
-    def share(op, args, grid):
-        """Roughly how much of the design square a filled element covers."""
-        if op in 'PD':
-            points = [pair(a) for a in args if ',' in a]
-            if op == 'D':
-                # End points and arc radii alike: the box is rough, but an arc bulges about as far.
-                xs, ys = [x for x, _ in points], [y for _, y in points]
-                radii = [pair(args[i + 1]) for i, a in enumerate(args) if a == 'A']
-                width = max([max(xs) - min(xs)] + [rx for rx, _ in radii])
-                height = max([max(ys) - min(ys)] + [ry for _, ry in radii])
-                return width * height / grid ** 2
-            return abs(sum(x1 * y2 - x2 * y1 for (x1, y1), (x2, y2)
-                           in zip(points, points[1:] + points[:1]))) / 2 / grid ** 2
-        if op == 'R':
-            (x1, y1), (x2, y2) = pair(args[0]), pair(args[1])
-            return abs((x2 - x1) * (y2 - y1)) / grid ** 2
-        if op == 'C':
-            return math.pi * float(args[1]) ** 2 / grid ** 2
-        if op == 'E':
-            rx, ry = pair(args[1])
-            return math.pi * rx * ry / grid ** 2
-        if op in 'SG':
-            return math.pi * pair(args[1])[0] ** 2 / 2 / grid ** 2
-        return 0.0
+    def slanted(op, args):
+        """Whether the stroke of an element runs anywhere but along the pixel grid."""
+        if op in 'CESG' or (op == 'D' and 'A' in args):
+            return True
+        if op not in 'LPD':
+            return False
+        points = [pair(a) for a in args if ',' in a]
+        ends = points[1:] + points[:1] if op == 'P' else points[1:]
+        return any(x1 != x2 and y1 != y2 for (x1, y1), (x2, y2) in zip(points, ends))
 
     @staticmethod
     def path_data(box, tokens):
@@ -295,7 +263,7 @@ class Drawing:
                 raise ValueError(f'bad path command {command!r}')
         return ' '.join(out)
 
-    def star(self, box, args, gear, paint, share):
+    def star(self, box, args, gear, paint):
         cx, cy = box.point(*pair(args[0]))
         outer, inner = (box.length(r) for r in pair(args[1]))
         count = int(args[2])
@@ -312,7 +280,7 @@ class Drawing:
                           (turn + math.pi * (2 * k + 1) / count, inner))
             corners.extend(spokes)
         text = ' '.join(f'{fmt(cx + r * math.cos(a))},{fmt(cy + r * math.sin(a))}' for a, r in corners)
-        self.add('polygon', f'points="{text}"', paint, share)
+        self.add('polygon', f'points="{text}"', paint)
 
     def label(self, box, args, text, role):
         (x1, y1), (x2, y2) = box.point(*pair(args[0])), box.point(*pair(args[1]))
@@ -341,7 +309,7 @@ class Drawing:
                     runs.append(f'M{fmt(left)} {fmt(top)} H{fmt(right)} V{fmt(top + scale)} H{fmt(left)} Z')
                     start = following
         if runs:
-            self.add('path', f'd="{" ".join(runs)}"', self.paint('-', role, 1, edge=scale))
+            self.add('path', f'd="{" ".join(runs)}"', self.paint('-', role, 1))
 
 WORD = re.compile(r'[0-9]+[A-Z](?![a-z])|[A-Z]+(?=[A-Z][a-z])|[A-Z]?[a-z]+|[A-Z]+|[0-9]+')
 IFC_NAME = re.compile(r'Ifc([A-Z][A-Za-z]*?)(?:TypeEnum)?(?:\.(.*))?$')
@@ -448,6 +416,7 @@ class Design:
     label: str = ''
     used: frozenset = frozenset()
     reasons: tuple = ()  # which override or rules chose the design, for --explain
+    tag_reason: str = ''
 
 
 COMMAND_MOTIFS = [entry for entry in BADGE_KEYWORDS if entry[0] in MOTIFS]
@@ -486,12 +455,12 @@ def design_of(name):
         discipline = MOTIFS[motif][0]
     colour, _ = first_match(NAMED_COLOURS, words)
     label = ''.join(name.words[i] for i in sorted(used)).upper()
-    return Design(motif=motif or '', badge=badge or '', tag=override.get('tag', name.variant),
+    return Design(motif=motif or '', badge=badge or '', tag=name.variant,
                   discipline=discipline or 'general', named_colour=colour or '', label=label,
                   used=frozenset(used | badge_used),
                   reasons=(f'motif {motif or "none"} by {motif_rule or "no rule"}',
-                           f'badge {badge or "none"} by {badge_rule or "no rule"}',
-                           'tag by override' if 'tag' in override else 'tag from the name or look-alikes'))
+                           f'badge {badge or "none"} by {badge_rule or "no rule"}'),
+                  tag_reason=name.variant and f'tag {name.variant}: the variant {name.variant} of the file name')
 
 
 def read_synonyms(path):
@@ -507,9 +476,11 @@ def read_synonyms(path):
 
 
 def tag_look_alikes(names, designs, synonyms):
-    """Marks icons that would share a picture with the initial of a word that tells them
-    apart. Pictures are compared across directories and without hue, as a colour-blind
-    user sees them; synonyms keep one picture, and the plainest name stays untagged."""
+    """Tells apart with a corner letter the names that would share a picture, where the name
+    carries a letter to tell it by (see name_letters); refuses the others, which need a
+    picture or a badge of their own. Pictures are compared across directories and without
+    hue, as a colour-blind user sees them; synonyms keep one picture, and the plainest name
+    stays untagged."""
     groups, named = {}, {}
     for name in names:
         d = designs[name.path]
@@ -520,23 +491,31 @@ def tag_look_alikes(names, designs, synonyms):
         elif d.motif:
             meaning = synonyms.get(name.base, name.base)
             groups.setdefault(look, {}).setdefault(meaning, []).append(name)
+    unlettered = []
     for look, meanings in groups.items():
         if len(meanings) < 2:
             continue
-        # A word that two meanings of the group have tells neither apart.
-        counts = collections.Counter(w for same in meanings.values() for w in {w for n in same for w in n.lowered})
-        shared = {w for w, count in counts.items() if count > 1}
-        # The plainest name of a synonym group speaks for it: Cable, not CableSegment.
-        ordered = sorted(meanings.values(), key=lambda same: min((len(n.words), n.base) for n in same))
+        # The plainest name of a synonym group speaks for it: Cable, not CableSegment; but a name
+        # that carries a letter takes it, so that one without can stay untagged.
+        ordered = sorted(meanings.values(), key=lambda same: (bool(name_letters(same[0], designs[same[0].path])),
+                                                               min((len(n.words), n.base) for n in same)))
+        plainest = ordered[0][0].base
         taken = named.get(look, [])
         for same in ordered[1:]:
             first = same[0]
-            candidates = telling_initials(first, designs[first.path], shared)
-            tag = next((c for c in candidates if all(tags_apart(c, t) for t in taken)),
-                       next(c for c in candidates if c not in taken))
+            letters = name_letters(first, designs[first.path])
+            tag, reason = next(((t, r) for t, r in letters if all(tags_apart(t, o) for o in taken)), ('', ''))
+            if not tag:
+                unlettered.append(f'{first.path}: drawn as {plainest} is, and its name carries no letter '
+                                  f'that tells it apart')
+                continue
             taken.append(tag)
             for name in same:
                 designs[name.path].tag = tag
+                designs[name.path].tag_reason = f'tag {tag}: {reason}, which tells it from {plainest}'
+    if unlettered:
+        raise SystemExit('give these a picture or a badge of their own (OVERRIDES), or list them as synonyms '
+                         'where they mean the same:\n' + '\n'.join(unlettered))
 
 
 # Pixels of the stroke alphabet in which two tags must differ to tell apart at toolbar size:
@@ -567,19 +546,35 @@ def shows_label(motif):
     return any(item.startswith('T') and item.split(' ')[3:] in ([], ['*']) for item in MOTIFS[motif][1])
 
 
-def telling_initials(name, design, shared):
-    """Letters that could tell a name apart, the most telling first: an axis named by one
-    letter, initials of the words the picture does not show, then their other letters, then
-    any letter or digit."""
-    type_first = list(range(name.type_start, len(name.words))) + list(range(name.type_start))
-    words = [name.words[i] for i in type_first if i not in design.used
-             and name.lowered[i] not in shared and name.lowered[i] not in FILLER_WORDS]
-    words.sort(key=lambda word: word.lower() not in ('x', 'y', 'z'))
-    letters = [word[0].upper() for word in words]
-    singles = (letters + [c.upper() for word in words for c in word[1:] if c.isalnum()]
-               + [c.upper() for word in name.words for c in word if c.isalnum()]
-               + list('ABCDEFGHIJKLMNOPQRSTUVWXYZ23456789'))
-    return singles + [a + b for a in letters for b in letters if a != b] + [a + b for a in singles[:8] for b in singles[:8]]
+AXIS_WORDS = {'x', 'y', 'z', 'xyz'}
+
+
+def name_letters(name, design):
+    """The letters that a corner tag may show, each with the reason the name gives for it,
+    the most telling first: an axis the name names, a grid size, a colour that grey cannot
+    show, an abbreviation or a number the name spells. A letter the name does not carry
+    would tell a user nothing, so there are no others. Beside a badge a tag has room for
+    one letter."""
+    unused = [w for i, w in enumerate(name.words) if i not in design.used]
+    # Words standing alone; between figures or blanks, as in 10x10 or Grid_x_x_, an x means times.
+    alone = [m[0] for m in WORD.finditer(name.base) if m[0] in unused
+             and not re.fullmatch(r'[0-9_]+', name.base[m.start() - 1:m.start()] + name.base[m.end():m.end() + 1])]
+    letters = [(axis, f'the {axis} axis that the name names') for w in alone if w.lower() in AXIS_WORDS
+               for axis in w.upper()]
+    if design.motif == 'grid':
+        letters += [(size, f'the grid size {size}') for size in reversed(re.findall(r'[0-9]+', name.base))]
+    colour = next((spelt for hex_colour, spelt in NAMED_COLOURS if hex_colour == design.named_colour), '')
+    code = COLOUR_CODES.get(colour)
+    if code:
+        letters += [(code, f'the colour {colour}, which grey cannot show'),
+                    (code[0], f'the colour {colour}, which grey cannot show')]
+    letters += [(w, f'the abbreviation {w} in the name') for w in alone if re.fullmatch('[A-Z]{2}', w)]
+    letters += [(w.upper(), f'the number {w} in the name') for w in unused if re.search('[0-9]', w)]
+    fitting = {}
+    for tag, reason in letters:
+        if len(tag) <= (1 if design.badge else 2):
+            fitting.setdefault(tag, reason)
+    return list(fitting.items())
 
 
 def colours_for(design):
@@ -624,7 +619,7 @@ def draw_tag(drawing, box, tag, at_left):
     width, height = len(tag) * (GLYPH_WIDTH + 1) + 1, GLYPH_HEIGHT + 2
     left, top = box.left + (1 if at_left else box.size - width), box.top + box.size - height
     drawing.add('rect', f'x="{left - 1}" y="{top - 1}" width="{width + 1}" height="{height + 1}"',
-                drawing.paint('-', 'w', 1), (width + 1) * (height + 1) / box.size ** 2)
+                drawing.paint('-', 'w', 1))
     drawing.add('rect', f'x="{left}" y="{top}" width="{width}" height="{height}"', drawing.paint('-', 'i', 1))
     drawing.text(tag, left, top, width, height, 'w')
 
@@ -638,10 +633,14 @@ def draw_badge(drawing, box, badge):
     size = corner_size(box.size)
     left, top = box.left + box.size - size, box.top + box.size - size
     drawing.add('rect', f'x="{left - 1}" y="{top - 1}" width="{size + 1}" height="{size + 1}"',
-                drawing.paint('-', 'w', 1), (size + 1) ** 2 / box.size ** 2)
+                drawing.paint('-', 'w', 1))
     inner = Box(left, top, size, BADGE_GRID)
+    # On its white plate a badge stands out from the plate, not from the window: its outlines
+    # keep a dark ink, which tells the small shapes of two badges apart better in grey.
+    plate = Drawing(dict(drawing.colours, k=PLATE_INK))
     for item in items:
-        drawing.element(inner, item)
+        plate.element(inner, item)
+    drawing.elements.extend(plate.svg())
 
 
 def svg_document(canvas, elements):
@@ -823,6 +822,9 @@ def table_faults():
                if o.get('motif', 'placeholder') not in MOTIFS]
     faults += [f'override {path}: no badge {o["badge"]!r}' for path, o in OVERRIDES.items()
                if o.get('badge', '') not in BADGES and o.get('badge', '') != '']
+    # A corner letter comes from the name alone (name_letters), never by hand.
+    faults += [f'override {path}: {key!r} is not a motif or a badge' for path, o in OVERRIDES.items()
+               for key in sorted(set(o) - {'motif', 'badge'})]
     for title, table in (('pictogram', MOTIF_KEYWORDS), ('badge', BADGE_KEYWORDS),
                          ('discipline', DISCIPLINE_KEYWORDS)):
         for index, (entry, keywords) in enumerate(table):
@@ -833,6 +835,16 @@ def table_faults():
                     faults.append(f'{title} rule {entry!r}: {keyword!r} never wins over the earlier '
                                   f'rule {table[winner][0]!r}')
     return faults
+
+
+def ink_faults():
+    """Inks that would fade into the light or the dark window."""
+    inks = {f'ink of {name}': ink for name, (ink, _) in PALETTES.items()}
+    inks.update({f'role {role}': colour for role, colour in ROLE_COLOURS.items() if role not in LIGHT_ROLES})
+    inks.update({f'label colour of {kind}': colour for kind, colour in LABEL_COLOURS.items()})
+    return [f'{what} {colour}: {contrast(colour, window):.2f}:1 on {window}, needs {LEAST_CONTRAST:g}:1'
+            for what, colour in inks.items() for window in (LIGHT_WINDOW, DARK_WINDOW)
+            if contrast(colour, window) < LEAST_CONTRAST]
 
 
 def look_alikes(files, synonyms):
@@ -851,8 +863,14 @@ def look_alikes(files, synonyms):
             for b in sorted(same.values()) if a < b]
 
 
+def drawn_svg(path, source):
+    """A designer's own drawing of path, taken into the canvas of path."""
+    canvas = canvas_of(path)
+    return svg_document(canvas, normalise(source.read_bytes(), f'drawn{path}', canvas, allowed_colours(path)))
+
+
 def collection(paths):
-    faults = table_faults()
+    faults = table_faults() + ink_faults()
     if faults:
         raise SystemExit('the artwork tables do not hold:\n' + '\n'.join(faults))
     strays = sorted(set(OVERRIDES) - set(paths))
@@ -860,8 +878,11 @@ def collection(paths):
         raise SystemExit('overrides for paths the catalogue does not list:\n' + '\n'.join(strays))
     names = [name_of(path) for path in paths if path.endswith('.svg')]
     designs = {name.path: design_of(name) for name in names}
-    tag_look_alikes(names, designs, read_synonyms(SYNONYMS))
-    files = {name.path: svg_for(name, designs[name.path]) for name in names}
+    drawn = drawn_sources(DRAWN, paths)
+    # A drawn file has a picture of its own, which needs no tag to tell it from generated ones.
+    tag_look_alikes([name for name in names if name.path not in drawn], designs, read_synonyms(SYNONYMS))
+    files = {name.path: drawn_svg(name.path, drawn[name.path]) if name.path in drawn
+             else svg_for(name, designs[name.path]) for name in names}
     files.update(bitmap_files())
     if set(files) != set(paths):
         raise SystemExit(f'no artwork for {sorted(set(paths) - set(files))}, '
@@ -921,10 +942,13 @@ def main():
         if args.explain not in designs:
             print(f'{args.explain}: not a drawing of the catalogue', file=sys.stderr)
             return 2
+        if args.explain in drawn_sources(DRAWN, designs):
+            print(f'{args.explain}: drawn by hand, taken in from drawn{args.explain}')
+            return 0
         d = designs[args.explain]
         print(f'{args.explain}: motif {d.motif}, badge {d.badge or "none"}, tag {d.tag or "none"}, '
               f'discipline {d.discipline}')
-        for reason in d.reasons:
+        for reason in d.reasons + (d.tag_reason or 'no tag: no other name is drawn alike',):
             print(f'  {reason}')
         return 0
     if args.list:

@@ -4,6 +4,7 @@
 
 """The generator refuses artwork tables that would draw something other than what they say."""
 
+import dataclasses
 import sys
 import unittest
 from pathlib import Path
@@ -28,6 +29,8 @@ class TableFaults(unittest.TestCase):
             ('MOTIF_KEYWORDS', shadowed, "pictogram rule 'info': 'about' never wins over the earlier rule 'info'"),
             ('OVERRIDES', {'/misc/Lock_16x16.svg': dict(motif='nothing')},
              "override /misc/Lock_16x16.svg: no pictogram 'nothing'"),
+            ('OVERRIDES', {'/misc/Lock_16x16.svg': dict(tag='L')},
+             "override /misc/Lock_16x16.svg: 'tag' is not a motif or a badge"),
         ]
         for table, value, fault in cases:
             with self.subTest(table), mock.patch.object(generate_icons, table, value):
@@ -41,7 +44,7 @@ class Refusals(unittest.TestCase):
                 generate_icons.bitmap_files()
 
     def test_an_override_for_a_path_not_catalogued(self):
-        overrides = dict(generate_icons.OVERRIDES, **{'/misc/Nowhere_16x16.svg': dict(tag='N')})
+        overrides = dict(generate_icons.OVERRIDES, **{'/misc/Nowhere_16x16.svg': dict(badge='plus')})
         with mock.patch.object(generate_icons, 'OVERRIDES', overrides):
             with self.assertRaisesRegex(SystemExit, 'Nowhere_16x16.svg'):
                 generate_icons.collection(['/misc/Lock_16x16.svg'])
@@ -50,6 +53,57 @@ class Refusals(unittest.TestCase):
         name = generate_icons.name_of('/misc/Qwzx_16x16.svg')
         with self.assertRaisesRegex(SystemExit, 'Qwzx_16x16.svg: no pictogram'):
             generate_icons.svg_for(name, generate_icons.design_of(name))
+
+
+def design(path, **changes):
+    name = generate_icons.name_of(path)
+    return name, dataclasses.replace(generate_icons.design_of(name), **changes)
+
+
+class CornerLetters(unittest.TestCase):
+    """A corner letter is one the name carries, and a look-alike whose name carries none is refused."""
+
+    def test_letters_come_from_the_name_alone(self):
+        cases = [
+            ('axis', '/mappedFromDrc/Up(Z)_20x20.svg', {}, ['Z']),
+            ('axis among words', '/mappedFromDrc/RotateObjectAround_Z-Axis_20x20.svg', {}, ['Z']),
+            ('a times sign is no axis', '/mappedFromDrc/Object grid 10x10m_20x20.svg', {}, ['10']),
+            ('a blank times sign neither', '/mappedFromDrc/Grid_x_x__20x20.svg', dict(badge=''), []),
+            ('grid size, last figure first', '/mappedFromDrc/Grid25x25x1_20x20.svg', {}, ['1', '25']),
+            ('colour code, then initial', '/mappedFromDrc/Hatch area blue_20x20.svg', {}, ['BU', 'B']),
+            ('one letter beside a badge', '/mappedFromDrc/Mark area red_20x20.svg', {}, ['R']),
+            ('grey shows black as it is', '/mappedFromDrc/Mark area black_20x20.svg', {}, []),
+            ('abbreviation', '/mappedFromDrc/AC Roof 20x20.svg', {}, ['AC']),
+            ('number', '/mappedFromDrc/2D3D_20x20.svg', dict(motif='cube'), ['2D']),
+            ('no initials of words', '/IFC/IfcAirTerminalBox_20x20.svg', dict(motif='diffuser'), []),
+            ('no letter of a word the picture shows', '/mappedFromDrc/Up(Z)_20x20.svg',
+             dict(used=frozenset({0, 1})), []),
+        ]
+        for title, path, changes, letters in cases:
+            with self.subTest(title):
+                name, chosen = design(path, **changes)
+                self.assertEqual([tag for tag, _ in generate_icons.name_letters(name, chosen)], letters)
+
+    def test_a_look_alike_takes_the_letter_its_name_carries(self):
+        names, designs = [], {}
+        for path in ('/mappedFromDrc/Up_20x20.svg', '/mappedFromDrc/Up(Z)_20x20.svg'):
+            name, designs[path] = design(path, motif='up', badge='')
+            names.append(name)
+        generate_icons.tag_look_alikes(names, designs, {})
+        self.assertEqual(designs['/mappedFromDrc/Up_20x20.svg'].tag, '')
+        self.assertEqual(designs['/mappedFromDrc/Up(Z)_20x20.svg'].tag, 'Z')
+        self.assertIn('the Z axis', designs['/mappedFromDrc/Up(Z)_20x20.svg'].tag_reason)
+
+    def test_a_look_alike_without_a_letter_of_its_own_is_refused(self):
+        names, designs = [], {}
+        for path in ('/IFC/IfcCableSegment_20x20.svg', '/mappedFromDrc/CableFeeder_20x20.svg'):
+            name, designs[path] = design(path, motif='cable', badge='')
+            names.append(name)
+        with self.assertRaisesRegex(SystemExit, r'IfcCableSegment_20x20.svg: drawn as CableFeeder is'):
+            generate_icons.tag_look_alikes(names, designs, {})
+        # Honest synonyms share the picture and need no letter.
+        generate_icons.tag_look_alikes(names, designs, {'IfcCableSegment': 1, 'CableFeeder': 1})
+        self.assertEqual([d.tag for d in designs.values()], ['', ''])
 
 
 if __name__ == '__main__':
