@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -127,6 +128,16 @@ NameMapReader::NameMap NameMapReader::read(const QString& mapFile) const
         map.error = QStringLiteral("cannot read the name map: ") + reason;
         return map;
     }
+    // The scan needs nothing of init, and runs beside it: on a large map each takes a good
+    // part of a second.
+    QByteArray text;
+    if (QFile file(mapFile); file.open(QIODevice::ReadOnly)) {
+        text = file.readAll();
+    }
+    std::future<std::vector<DuplicateKeyScanner::Duplicate>> duplicateKeys =
+        std::async(std::launch::async, [&text] {
+            return DuplicateKeyScanner::scan(std::string_view(text.constData(), text.size()));
+        });
     try {
         const std::filesystem::path path(QFile::encodeName(mapFile).toStdString());
         const InitReportCatcher catcher(path);
@@ -142,10 +153,10 @@ NameMapReader::NameMap NameMapReader::read(const QString& mapFile) const
     }
 
     const PathSuggester suggester(m_collection.iconNames());
-    // Many host names share a resource name that resolves or is a near miss: such
-    // a name is converted, looked up and measured once, and its entries share the
-    // texts. Far misses are often unique and cheap to tell: kept too, they would
-    // grow a table that costs more to search than they cost to check again.
+    // Many host names share a resource name that resolves or is a near miss: such a name is
+    // converted, looked up and measured once, and its entries share the texts. Far misses
+    // are often unique and cheap to tell: kept too, they would grow a table that costs more
+    // to search than they cost to check again.
     struct Resolution {
         QString resourceName;
         bool resolves;
@@ -174,12 +185,7 @@ NameMapReader::NameMap NameMapReader::read(const QString& mapFile) const
         map.entries.push_back({QString::fromStdString(name), resolution.resourceName,
                                resolution.resolves, resolution.suggestion});
     }
-    QFile file(mapFile);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray text = file.readAll();
-        map.duplicateKeys =
-            DuplicateKeyScanner::scan(std::string_view(text.constData(), text.size()));
-    }
+    map.duplicateKeys = duplicateKeys.get();
     return map;
 }
 
