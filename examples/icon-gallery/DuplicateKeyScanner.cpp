@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <deque>
-#include <unordered_map>
+#include <functional>
+#include <iterator>
+#include <utility>
 
 namespace tarn::gallery {
 
@@ -30,19 +32,19 @@ std::vector<DuplicateKeyScanner::Duplicate> DuplicateKeyScanner::duplicates()
         m_position = byteOrderMark.size();
     }
 
-    // A map has many keys and few duplicates: a key costs a look-up in a table of views
-    // into the text, and only a duplicate's members are decoded and copied.
-    struct FirstMember {
-        std::size_t order;
+    // A map has many keys and few duplicates. Members are kept as views into the text, and
+    // the hashes of their keys are sorted: that reads memory in order, where a table of keys
+    // would miss the cache at every key. Only members whose hashes meet are compared, and
+    // only a duplicate's members are decoded and copied.
+    struct Member {
         int line;
+        std::string_view key;   // decoded
         std::string_view value; // the token, quoted
-        std::size_t duplicate;  // into `found`, or npos
     };
-    std::unordered_map<std::string_view, FirstMember> firstMembers;
+    std::vector<Member> members;
     // A member takes some 40 bytes of text at least.
-    firstMembers.reserve(m_text.size() / 40);
+    members.reserve(m_text.size() / 40);
     std::deque<std::string> decodedKeys; // where a key had escapes
-    std::vector<std::pair<std::size_t, Duplicate>> found;
     skipWhitespace();
     if (!take('{')) {
         return {};
@@ -70,23 +72,46 @@ std::vector<DuplicateKeyScanner::Duplicate> DuplicateKeyScanner::duplicates()
                 }
                 key = decodedKeys.emplace_back(*decoded);
             }
-            const auto [known, added] = firstMembers.try_emplace(
-                key, FirstMember{firstMembers.size(), line, *value, std::string_view::npos});
-            if (!added) {
-                FirstMember& first = known->second;
-                if (first.duplicate == std::string_view::npos) {
-                    first.duplicate = found.size();
-                    found.push_back(
-                        {first.order,
-                         {std::string(key), {{first.line, decodedValue(first.value)}}}});
-                }
-                found[first.duplicate].second.members.push_back({line, decodedValue(*value)});
-            }
+            members.push_back({line, key, *value});
             skipWhitespace();
             if (!take(',')) {
                 break;
             }
         }
+    }
+
+    // By hash, and within one hash in the order of the text.
+    std::vector<std::pair<std::size_t, std::size_t>> byHash;
+    byHash.reserve(members.size());
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        byHash.emplace_back(std::hash<std::string_view>{}(members[i].key), i);
+    }
+    std::sort(byHash.begin(), byHash.end());
+    std::vector<std::pair<std::size_t, Duplicate>> found; // by the index of the first member
+    std::vector<bool> taken(members.size());
+    for (auto run = byHash.begin(); run != byHash.end();) {
+        const auto runEnd = std::find_if(
+            run, byHash.end(), [&](const auto& entry) { return entry.first != run->first; });
+        for (auto first = run; first != runEnd; ++first) {
+            const Member& member = members[first->second];
+            if (taken[first->second]) {
+                continue;
+            }
+            Duplicate duplicate{std::string(member.key), {}};
+            for (auto other = std::next(first); other != runEnd; ++other) {
+                const Member& candidate = members[other->second];
+                if (!taken[other->second] && candidate.key == member.key) {
+                    taken[other->second] = true;
+                    duplicate.members.push_back({candidate.line, decodedValue(candidate.value)});
+                }
+            }
+            if (!duplicate.members.empty()) {
+                duplicate.members.insert(duplicate.members.begin(),
+                                         {member.line, decodedValue(member.value)});
+                found.emplace_back(first->second, std::move(duplicate));
+            }
+        }
+        run = runEnd;
     }
     std::sort(found.begin(), found.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -126,9 +151,21 @@ std::optional<std::string_view> DuplicateKeyScanner::readToken()
     if (!take('"')) {
         return std::nullopt;
     }
-    while (m_position < m_text.size() && m_text[m_position] != '"') {
-        // An escape is two characters at least; \uXXXX is left to the decoding.
-        m_position += m_text[m_position] == '\\' ? 2 : 1;
+    // The closing quote is the first one after an even number of backslashes.
+    for (;;) {
+        m_position = m_text.find('"', m_position);
+        if (m_position == std::string_view::npos) {
+            m_position = m_text.size();
+            return std::nullopt;
+        }
+        std::size_t backslashes = 0;
+        while (m_text[m_position - backslashes - 1] == '\\') {
+            ++backslashes; // stops at the opening quote
+        }
+        if (backslashes % 2 == 0) {
+            break;
+        }
+        ++m_position;
     }
     if (!take('"')) {
         return std::nullopt;

@@ -22,20 +22,27 @@ NameMapChecker::Outcome NameMapChecker::check(const QString& mapFile, QTextStrea
         out << mapFile << ": no entries checked\n";
         return NotReadable;
     }
-    // A line in one piece: a map may have hundreds of thousands of them, and every piece
-    // handed to the stream costs a conversion of its own.
+    // A line in one piece, built in place: a map may have hundreds of thousands of them, and
+    // every piece handed to the stream, like every temporary text, costs a conversion or an
+    // allocation of its own.
     QString line;
     for (const NameMapReader::Entry& entry : map.entries) {
-        if (!entry.resolves) {
-            line = QLatin1String("missing: \"") + entry.hostName + QLatin1String("\" -> \"")
-                   + entry.resourceName + QLatin1Char('"');
-            if (!entry.suggestion.isEmpty()) {
-                line +=
-                    QLatin1String(" (did you mean \"") + entry.suggestion + QLatin1String("\"?)");
-            }
-            line += QLatin1Char('\n');
-            out << line;
+        if (entry.resolves) {
+            continue;
         }
+        line.resize(0); // keeps the capacity
+        line.append(QLatin1String("missing: \""))
+            .append(entry.hostName)
+            .append(QLatin1String("\" -> \""))
+            .append(entry.resourceName)
+            .append(QLatin1Char('"'));
+        if (!entry.suggestion.isEmpty()) {
+            line.append(QLatin1String(" (did you mean \""))
+                .append(entry.suggestion)
+                .append(QLatin1String("\"?)"));
+        }
+        line.append(QLatin1Char('\n'));
+        out << line;
     }
     for (const QString& warning : map.warnings()) {
         out << "warning: " << warning << '\n';

@@ -11,24 +11,25 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace tarn::gallery {
 namespace {
 
 constexpr std::string_view initFunction = "tarn::platform::qt::IconNameMapper::init";
 
-// init reports a file that does not parse through the assertion facility: the path in
-// UTF-8, a line feed and the parser's text. It also reports every init after the first,
-// which the gallery does on purpose when it opens another map. Every other report goes on
-// to the handler this one replaced.
+// init reports a file that does not parse through the assertion facility: the
+// path in UTF-8, a line feed and the parser's text. It also reports every init
+// after the first, which the gallery does on purpose when it opens another map.
+// Every other report goes on to the handler this one replaced.
 class InitReportCatcher {
 public:
     explicit InitReportCatcher(const std::filesystem::path& path)
@@ -99,7 +100,8 @@ QStringList NameMapReader::NameMap::warnings() const
     QStringList lines;
     for (const DuplicateKeyScanner::Duplicate& duplicate : duplicateKeys) {
         QStringList members;
-        // One arg() with every part: a chained one would read a "%2" inside a key as its own.
+        // One arg() with every part: a chained one would read a "%2" inside a key
+        // as its own.
         for (const DuplicateKeyScanner::Member& member : duplicate.members) {
             members.append(
                 QStringLiteral("line %1 -> \"%2\"")
@@ -126,6 +128,16 @@ NameMapReader::NameMap NameMapReader::read(const QString& mapFile) const
         map.error = QStringLiteral("cannot read the name map: ") + reason;
         return map;
     }
+    // The scan needs nothing of init, and runs beside it: on a large map each takes a good
+    // part of a second.
+    QByteArray text;
+    if (QFile file(mapFile); file.open(QIODevice::ReadOnly)) {
+        text = file.readAll();
+    }
+    std::future<std::vector<DuplicateKeyScanner::Duplicate>> duplicateKeys =
+        std::async(std::launch::async, [&text] {
+            return DuplicateKeyScanner::scan(std::string_view(text.constData(), text.size()));
+        });
     try {
         const std::filesystem::path path(QFile::encodeName(mapFile).toStdString());
         const InitReportCatcher catcher(path);
@@ -141,30 +153,39 @@ NameMapReader::NameMap NameMapReader::read(const QString& mapFile) const
     }
 
     const PathSuggester suggester(m_collection.iconNames());
-    // Many host names share one resource name, right or wrong.
-    QHash<QString, QString> suggestions;
+    // Many host names share a resource name that resolves or is a near miss: such a name is
+    // converted, looked up and measured once, and its entries share the texts. Far misses
+    // are often unique and cheap to tell: kept too, they would grow a table that costs more
+    // to search than they cost to check again.
+    struct Resolution {
+        QString resourceName;
+        bool resolves;
+        QString suggestion;
+    };
+    std::unordered_map<std::string_view, Resolution> known;
     const auto& table = IconNameMapper::get().nameMap();
     map.entries.reserve(table.size());
     for (const auto& [name, resourceName] : table) {
-        QString resource = QString::fromStdString(resourceName);
-        const bool resolves = m_collection.contains(resource);
-        QString suggestion;
-        if (!resolves) {
-            auto known = suggestions.find(resource);
-            if (known == suggestions.end()) {
-                known = suggestions.insert(resource, suggester.suggest(resource));
+        auto found = known.find(resourceName);
+        if (found == known.end()) {
+            QString resource = QString::fromStdString(resourceName);
+            const bool resolves = m_collection.contains(resource);
+            QString suggestion = resolves ? QString() : suggester.suggest(resource);
+            if (!resolves && suggestion.isEmpty()) {
+                map.entries.push_back(
+                    {QString::fromStdString(name), std::move(resource), false, {}});
+                continue;
             }
-            suggestion = *known;
+            found = known
+                        .try_emplace(resourceName, Resolution{std::move(resource), resolves,
+                                                              std::move(suggestion)})
+                        .first;
         }
-        map.entries.push_back(
-            {QString::fromStdString(name), std::move(resource), resolves, std::move(suggestion)});
+        const Resolution& resolution = found->second;
+        map.entries.push_back({QString::fromStdString(name), resolution.resourceName,
+                               resolution.resolves, resolution.suggestion});
     }
-    QFile file(mapFile);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray text = file.readAll();
-        map.duplicateKeys =
-            DuplicateKeyScanner::scan(std::string_view(text.constData(), text.size()));
-    }
+    map.duplicateKeys = duplicateKeys.get();
     return map;
 }
 

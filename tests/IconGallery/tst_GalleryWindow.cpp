@@ -21,6 +21,7 @@
 #include <QByteArray>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFont>
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
@@ -484,6 +486,37 @@ TEST_F(GalleryWindowNameMap, AMapThatCannotBeReadShowsWhyAndAnotherCanBeOpened)
     EXPECT_EQ(columnTexts(entries(), NameMapModel::HostNameColumn), (QStringList{"Gone", "Lock"}));
     // Reading maps again is what the window is for: the mapper's report of it is not passed on.
     EXPECT_TRUE(recorder.records().empty()) << recorder.records().front().message;
+}
+
+TEST_F(GalleryWindowNameMap, KeepsTheEventLoopRunningWhileItReadsAMap)
+{
+    QTemporaryDir directory;
+    const QString mapFile = directory.filePath(QStringLiteral("large.json"));
+    QFile file(mapFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    constexpr int keyCount = 20'000;
+    file.write("{\n");
+    for (int i = 0; i < keyCount; ++i) {
+        const QByteArray value =
+            i % 4 == 3 ? "/nowhere/" + QByteArray::number(i) + ".svg" : "/misc/Lock_16x16.svg";
+        file.write("\"Key " + QByteArray::number(i) + "\": \"" + value + "\""
+                   + (i + 1 < keyCount ? ",\n" : "\n"));
+    }
+    file.write("}\n");
+    file.close();
+
+    window.show();
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(0);
+    EXPECT_EQ(window.openNameMap(mapFile), QString());
+    ticker.stop();
+    EXPECT_GT(ticks, 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(entries()->rowCount(), keyCount);
+    EXPECT_EQ(window.nameMapPanel()->summaryLabel()->text(),
+              "large.json: 20000 entries, 15000 resolve, 5000 missing, 0 warnings");
 }
 
 TEST(GalleryProgramWindow, OpensWithTheMapGivenByMap)
