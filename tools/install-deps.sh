@@ -5,7 +5,8 @@
 # SPDX-License-Identifier: BSD-3-Clause
 
 # Installs the Debian packages of a set, only those that are missing: `tools/install-deps.sh
-# [gallery|all]`. `gallery` is what building the library and the example host needs; `all`
+# [gallery|screenshot|all]`. `gallery` is what building the library and the example host needs;
+# `screenshot` adds the virtual X server and the tools that tools/take-screenshot.sh uses; `all`
 # (the default) adds the tests, benchmarks, sanitizers, fuzzers and source checks.
 set -euo pipefail
 
@@ -15,6 +16,7 @@ packages=(
 )
 case "${1:-all}" in
     gallery) ;;
+    screenshot) packages+=(xvfb xauth x11-utils imagemagick) ;;
     all)
         packages+=(
             binutils python3 git
@@ -25,7 +27,7 @@ case "${1:-all}" in
             desktop-file-utils appstream groff-base
         )
         ;;
-    *) echo "usage: $0 [gallery|all]" >&2; exit 2 ;;
+    *) echo "usage: $0 [gallery|screenshot|all]" >&2; exit 2 ;;
 esac
 
 missing=()

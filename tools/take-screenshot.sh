@@ -13,8 +13,8 @@ cd "$(dirname "$0")/.."
 icon=${1:-/mappedFromDrc/InsertImage_20x20.svg}
 
 gallery=${GALLERY:-}
+bash tools/install-deps.sh screenshot
 if [ -z "$gallery" ]; then
-    bash tools/install-deps.sh
     cmake --preset default
     cmake --build --preset default --target tarn-icon-gallery
     gallery=build/default/examples/icon-gallery/tarn-icon-gallery
