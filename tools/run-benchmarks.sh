@@ -26,7 +26,7 @@ bash tools/install-deps.sh
 targets=(tarn-bench tarn-bench-memory tarn-bench-peak tarn-bench-dlopen)
 if [ -z "$build" ]; then
     build=build/default
-    cmake --preset default
+    cmake --preset default -DTARN_BUILD_BENCHMARKS=ON
     cmake --build --preset default --target "${targets[@]}"
 else
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
