@@ -3,11 +3,11 @@
 // SPDX-License-Identifier: BSD-3-Clause
 
 #include "IconServiceTest.h"
+#include "LogRecorder.h"
 #include "RowName.h"
 
 #include "Platform/Qt/IconResources/IconResources.h"
 
-#include <QLoggingCategory>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -19,6 +19,8 @@
 
 using tarn::platform::qt::IconResources;
 using tarn::test::IconServiceTest;
+using tarn::test::LoggedMessage;
+using tarn::test::LogRecorder;
 
 namespace {
 
@@ -26,34 +28,24 @@ namespace {
 class InfoMessages {
 public:
     explicit InfoMessages(bool on)
+        : m_log(on ? QStringLiteral("tarn.iconresources.info=true")
+                   : QStringLiteral("tarn.iconresources.info=false"))
     {
-        QLoggingCategory::setFilterRules(on ? QStringLiteral("tarn.iconresources.info=true")
-                                            : QStringLiteral("tarn.iconresources.info=false"));
-        current = this;
-        m_previous = qInstallMessageHandler(&InfoMessages::collect);
     }
-    ~InfoMessages()
-    {
-        qInstallMessageHandler(m_previous);
-        current = nullptr;
-        QLoggingCategory::setFilterRules(QString());
-    }
-    InfoMessages(const InfoMessages&) = delete;
-    InfoMessages& operator=(const InfoMessages&) = delete;
 
-    std::vector<std::string> take() { return std::exchange(m_texts, {}); }
+    std::vector<std::string> take()
+    {
+        std::vector<std::string> texts;
+        for (LoggedMessage& message : m_log.take()) {
+            if (message.type == QtInfoMsg) {
+                texts.push_back(std::move(message.text));
+            }
+        }
+        return texts;
+    }
 
 private:
-    static void collect(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        if (type == QtInfoMsg && context.category == std::string_view("tarn.iconresources")) {
-            current->m_texts.push_back(text.toStdString());
-        }
-    }
-
-    static inline InfoMessages* current = nullptr;
-    QtMessageHandler m_previous = nullptr;
-    std::vector<std::string> m_texts;
+    LogRecorder m_log;
 };
 
 struct FallbackCase {

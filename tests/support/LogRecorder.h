@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarn::test {
@@ -37,6 +38,8 @@ public:
     LogRecorder& operator=(const LogRecorder&) = delete;
 
     const std::vector<LoggedMessage>& messages() const { return recorded(); }
+    // What was recorded since the last take, leaving nothing behind.
+    std::vector<LoggedMessage> take() { return std::exchange(recorded(), {}); }
 
 private:
     static std::vector<LoggedMessage>& recorded()
