@@ -76,9 +76,7 @@ host=$work/host
 mkdir "$host"
 awk '/^```cmake$/ { inside = 1; next } inside && /^```$/ { exit } inside' README.md \
     > "$host/CMakeLists.txt"
-awk '/^<!-- tools\/check-package.sh: main.cpp -->$/ { marked = 1; next }
-    marked && /^```cpp$/ { inside = 1; next } inside && /^```$/ { exit } inside' README.md \
-    > "$host/main.cpp"
+bash tools/readme-program.sh > "$host/main.cpp"
 [ -s "$host/main.cpp" ] || fail "the README's program is not where the marker says"
 cp tests/package-consumer/consumer.cpp "$host/"
 cat >> "$host/CMakeLists.txt" <<'EOF'

@@ -47,9 +47,7 @@ fi
 
 # The installed libraries find each other from where they lie; the host is told where they are.
 libdir=$(pkg-config --variable=libdir tarn-iconresources)
-awk '/^<!-- tools\/check-package.sh: main.cpp -->$/ { marked = 1; next }
-    marked && /^```cpp$/ { inside = 1; next } inside && /^```$/ { exit } inside' README.md \
-    > "$work/main.cpp"
+bash tools/readme-program.sh > "$work/main.cpp"
 [ -s "$work/main.cpp" ] || fail "the README's program is not where the marker says"
 for program in main consumer; do
     source=$work/main.cpp
