@@ -7,13 +7,15 @@
 """Prints the benchmark table of one run: `report.py <results directory>`.
 
 The directory holds bench.json (tarn-bench's JSON output), memory-service.json and
-memory-plain.json (tarn-bench-memory), peak.json (tarn-bench-peak) and dlopen.json
-(tarn-bench-dlopen). tarn-bench names each
+memory-plain.json (tarn-bench-memory), peak.json (tarn-bench-peak), dlopen.json
+(tarn-bench-dlopen) and check-map.json (wall times of the gallery's --check-map of a generated
+map). tarn-bench names each
 row's pair of benchmarks, its target and its label in the run's context; a row's ratio is the
 median CPU time of the service over that of its floor.
 """
 
 import json
+import statistics
 import sys
 from pathlib import Path
 
@@ -100,6 +102,13 @@ def table(results):
     lines.append(f"| dlopen of the library to the first existing path, median of "
                  f"{loads['loads']} (first {duration(loads['first_us'] * 1e3)}{note}) | "
                  f"{duration(loads['median_us'] * 1e3)} | | | - | |")
+
+    check = load(results / "check-map.json")
+    median = statistics.median(check["seconds"])
+    lines.append(f"| tarn-icon-gallery --check-map of a {check['keys']}-key map "
+                 f"({mib(check['bytes'])}), median wall time of {len(check['seconds'])} "
+                 f"(slowest {max(check['seconds']):.2f} s) | {median:.2f} s | | | < 2 s | "
+                 f"{'yes' if median < 2 else '**no**'} |")
 
     repetitions = max((run.get("repetitions", 1) for run in bench["benchmarks"]), default=1)
     runs = (f"Medians of CPU time over {repetitions} repetitions" if repetitions > 1
