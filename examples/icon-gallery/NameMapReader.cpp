@@ -56,8 +56,9 @@ private:
     assert::ScopedHandler m_scope;
 };
 
-// init gives an empty table, silently, for a file it cannot open.
-QString unreadableReason(const QString& mapFile)
+// init gives an empty table, silently, for a file it cannot open; this tells why. The text is
+// what the duplicate-key scan reads.
+QString readWhole(const QString& mapFile, QByteArray& text)
 {
     const QFileInfo info(mapFile);
     if (!info.exists()) {
@@ -66,9 +67,11 @@ QString unreadableReason(const QString& mapFile)
     if (!info.isFile()) {
         return QStringLiteral("not a file");
     }
-    if (QFile file(mapFile); !file.open(QIODevice::ReadOnly)) {
+    QFile file(mapFile);
+    if (!file.open(QIODevice::ReadOnly)) {
         return file.errorString();
     }
+    text = file.readAll();
     return {};
 }
 
@@ -88,10 +91,11 @@ qsizetype NameMapReader::NameMap::missingCount() const
 QString NameMapReader::NameMap::summary() const
 {
     const auto count = static_cast<qsizetype>(entries.size());
+    const qsizetype missing = missingCount();
     return QStringLiteral("%1, %2 resolve, %3 missing, %4")
         .arg(plural(count, "entry", "entries"))
-        .arg(count - missingCount())
-        .arg(missingCount())
+        .arg(count - missing)
+        .arg(missing)
         .arg(plural(static_cast<qsizetype>(duplicateKeys.size()), "warning", "warnings"));
 }
 
@@ -124,16 +128,13 @@ NameMapReader::NameMap NameMapReader::read(const QString& mapFile) const
 {
     using platform::qt::IconNameMapper;
     NameMap map;
-    if (const QString reason = unreadableReason(mapFile); !reason.isEmpty()) {
+    QByteArray text;
+    if (const QString reason = readWhole(mapFile, text); !reason.isEmpty()) {
         map.error = QStringLiteral("cannot read the name map: ") + reason;
         return map;
     }
     // The scan needs nothing of init, and runs beside it: on a large map each takes a good
     // part of a second.
-    QByteArray text;
-    if (QFile file(mapFile); file.open(QIODevice::ReadOnly)) {
-        text = file.readAll();
-    }
     std::future<std::vector<DuplicateKeyScanner::Duplicate>> duplicateKeys =
         std::async(std::launch::async, [&text] {
             return DuplicateKeyScanner::scan(std::string_view(text.constData(), text.size()));
