@@ -620,13 +620,14 @@ class Normaliser:
         return values, own
 
     def walk(self, element, ctm, inherited, opacity, out, using, depth, via, is_root=False):
-        tag = local_name(element)
-        if not element.tag.startswith(SVG) or tag in NOT_DRAWN or tag in REFUSED:
-            return
+        # Counted before anything is skipped, so that clones of what is not drawn cost their share too.
         self.drawn += 1
         if self.drawn > MAX_DRAWN:
             raise Exceeded(element if via is None else via,
-                           f'with its clones the drawing has more than the {MAX_DRAWN} elements a drawing may have')
+                           f'the drawing has more than the {MAX_DRAWN} elements a drawing may have, clones included')
+        tag = local_name(element)
+        if not element.tag.startswith(SVG) or tag in NOT_DRAWN or tag in REFUSED:
+            return
         if depth > MAX_DEPTH:
             raise Exceeded(element if via is None else via,
                            f'with its clones the drawing nests deeper than the {MAX_DEPTH} levels a drawing may have')
@@ -713,7 +714,7 @@ class Normaliser:
         self.numbers += geometry.count() if tag == 'path' else len(geometry)
         if self.numbers > MAX_NUMBERS:
             raise Exceeded(element if via is None else via,
-                           f'with its clones the drawing writes more than the {MAX_NUMBERS} numbers a drawing may have')
+                           f'the drawing writes more than the {MAX_NUMBERS} numbers a drawing may have, clones included')
         try:
             out.append(self.written_shape(tag, geometry, ctm, values, opacity, fill, stroke, width, dashes, offset))
         except Fault as fault:

@@ -276,6 +276,10 @@ class HostileFiles(unittest.TestCase):
              '<g id="layer">', 'amplification'),
 
             ('clones of clones', clone_fan_out(10, 9), '<use id="bomb">', f'more than the {MAX_DRAWN} elements'),
+            ('clones of what is not drawn',
+             document('<defs><g id="g">' + '<x:a xmlns:x="urn:x"/>' * (MAX_DRAWN - 2000) + '</g></defs>'
+                      + ''.join(f'<use id="u{n}" href="#g"/>' for n in range(100))), '<use id="u1">',
+             f'more than the {MAX_DRAWN} elements'),
             ('a chain of clones', clone_chain(MAX_DEPTH // 2), '<use id="chain">',
              f'nests deeper than the {MAX_DEPTH} levels'),
             ('clones of a long path', cloned_path(20, 4000), f'<use id="u{MAX_NUMBERS // numbers_per_path}">',
