@@ -334,6 +334,8 @@ class HostileFiles(unittest.TestCase):
             ('a scale ending in a comma', victim('transform="scale(1,)"'), VICTIM, "scale '1,' ends with a comma"),
             ('points with a lone number', document('<polygon id="victim" points="1,2 3,4 5" fill="#65819F"/>'),
              '<polygon id="victim">', 'end with a lone number'),
+            ('a keyword in look-alike letters', victim('stroke-linecap="r\u043eund"'), VICTIM,
+             "stroke-linecap 'r\\u043eund' is not one of butt, round, square"),
             ('a miter limit below 1', victim('stroke-miterlimit="0.5"'),
              VICTIM, "stroke-miterlimit '0.5' is less than 1"),
             ('an opacity in percent', victim('opacity="50%"'), VICTIM, "opacity '50%' is not a number"),
