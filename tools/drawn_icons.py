@@ -529,7 +529,13 @@ class Normaliser:
     def __init__(self, root, names, label, canvas, allowed):
         self.root, self.names, self.label, self.canvas, self.allowed = root, names, label, canvas, allowed
         self.problems = {}
-        self.ids = {e.get('id'): e for e in root.iter() if e.get('id')}
+        self.ids, self.shared_ids = {}, set()
+        for element in root.iter():
+            ident = element.get('id')
+            if ident in self.ids:
+                self.shared_ids.add(ident)
+            elif ident:
+                self.ids[ident] = element
         self.geometries = {}
         self.drawn = self.numbers = 0
 
@@ -562,9 +568,10 @@ class Normaliser:
             if tag in REFUSED and tag != 'style' or tag == 'style' and (element.text or '').strip():
                 self.refuse(element, REFUSED[tag])
                 continue
-            href = element.get(XLINK_HREF, element.get('href'))
-            if href is not None and not href.startswith('#'):
-                self.refuse(element, f'refers to {quoted(href)} outside the file')
+            # Both spellings, since renderers differ in which one wins when both are there.
+            for href in {element.get(XLINK_HREF), element.get('href')} - {None}:
+                if not href.startswith('#'):
+                    self.refuse(element, f'refers to {quoted(href)} outside the file')
 
     def page_transform(self):
         """Maps the editor's page onto the canvas, as a renderer would show the page at that size."""
@@ -668,6 +675,10 @@ class Normaliser:
         if href in using:
             self.refuse(element, f'refers to {shown(href)}, which contains it')
             return
+        if href[1:] in self.shared_ids:
+            # Editors and renderers differ in which of them a clone shows.
+            self.refuse(element, f'refers to {shown(href)}, an id that several elements of the file have')
+            return
         try:
             offset = (1.0, 0.0, 0.0, 1.0, length_in_user_units(element.get('x', '0'), 'x'),
                       length_in_user_units(element.get('y', '0'), 'y'))
@@ -714,7 +725,8 @@ class Normaliser:
         self.numbers += geometry.count() if tag == 'path' else len(geometry)
         if self.numbers > MAX_NUMBERS:
             raise Exceeded(element if via is None else via,
-                           f'the drawing writes more than the {MAX_NUMBERS} numbers a drawing may have, clones included')
+                           f'the drawing writes more than the {MAX_NUMBERS} numbers a drawing may have, '
+                           'clones included')
         try:
             out.append(self.written_shape(tag, geometry, ctm, values, opacity, fill, stroke, width, dashes, offset))
         except Fault as fault:
