@@ -14,7 +14,6 @@ from unittest import mock
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / 'tools'))
 
 import drawn_icons  # noqa: E402
-from drawn_icons import MAX_DEPTH, MAX_DRAWN, MAX_ELEMENTS, MAX_NUMBERS, MAX_PATH_CHARS  # noqa: E402
 import generate_icons  # noqa: E402
 
 FIXTURE = Path(__file__).resolve().parent / 'data' / 'EditorDrawing.svg'
@@ -186,6 +185,8 @@ class Refusals(unittest.TestCase):
                 drawn_icons.normalise(document(body), 'f', CANVAS, drawn_icons.allowed_colours('/misc/Lock_20x20.svg'))
 
 
+MAX_DEPTH, MAX_DRAWN, MAX_ELEMENTS = drawn_icons.MAX_DEPTH, drawn_icons.MAX_DRAWN, drawn_icons.MAX_ELEMENTS
+MAX_NUMBERS, MAX_PATH_CHARS = drawn_icons.MAX_NUMBERS, drawn_icons.MAX_PATH_CHARS
 # Markup that would end the attribute it is in and start an element of its own in the output.
 INJECTED = 'round&quot;/&gt;&lt;image href=&quot;file:///etc/passwd&quot;/&gt;&lt;path d=&quot;'
 STROKED = 'd="M1 1 L5 5" fill="#65819F" stroke="#65819F"'
