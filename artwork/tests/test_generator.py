@@ -10,19 +10,19 @@ import unittest
 from pathlib import Path
 from unittest import mock
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / 'tools'))
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
-import generate_icons  # noqa: E402
+from generator import bitmaps, build, checks, meaning, naming, svg  # noqa: E402
 
 
 class TableFaults(unittest.TestCase):
     def test_the_committed_tables_hold(self):
-        self.assertEqual(generate_icons.table_faults(), [])
+        self.assertEqual(checks.table_faults(), [])
 
     def test_names_what_can_never_show(self):
-        motifs = dict(generate_icons.MOTIFS, orphan=(None, ['R 1,1 18,18']))
-        badges = dict(generate_icons.BADGES, stray=(False, ['R 0,0 6,6']))
-        shadowed = [generate_icons.MOTIF_KEYWORDS[-1]] + generate_icons.MOTIF_KEYWORDS
+        motifs = dict(checks.MOTIFS, orphan=(None, ['R 1,1 18,18']))
+        badges = dict(checks.BADGES, stray=(False, ['R 0,0 6,6']))
+        shadowed = [checks.MOTIF_KEYWORDS[-1]] + checks.MOTIF_KEYWORDS
         cases = [
             ('MOTIFS', motifs, "pictogram 'orphan': no rule or override chooses it"),
             ('BADGES', badges, "badge 'stray': no rule or override chooses it"),
@@ -33,31 +33,31 @@ class TableFaults(unittest.TestCase):
              "override /misc/Lock_16x16.svg: 'tag' is not a motif or a badge"),
         ]
         for table, value, fault in cases:
-            with self.subTest(table), mock.patch.object(generate_icons, table, value):
-                self.assertIn(fault, generate_icons.table_faults())
+            with self.subTest(table), mock.patch.object(checks, table, value):
+                self.assertIn(fault, checks.table_faults())
 
 
 class Refusals(unittest.TestCase):
     def test_an_unknown_bitmap_kind(self):
-        with mock.patch.object(generate_icons, 'BITMAPS', {'/misc/x.png': ('sprite', 8, [])}):
+        with mock.patch.object(bitmaps, 'BITMAPS', {'/misc/x.png': ('sprite', 8, [])}):
             with self.assertRaisesRegex(SystemExit, "unknown bitmap kind 'sprite'"):
-                generate_icons.bitmap_files()
+                bitmaps.bitmap_files()
 
     def test_an_override_for_a_path_not_catalogued(self):
-        overrides = dict(generate_icons.OVERRIDES, **{'/misc/Nowhere_16x16.svg': dict(badge='plus')})
-        with mock.patch.object(generate_icons, 'OVERRIDES', overrides):
+        overrides = dict(build.OVERRIDES, **{'/misc/Nowhere_16x16.svg': dict(badge='plus')})
+        with mock.patch.object(build, 'OVERRIDES', overrides):
             with self.assertRaisesRegex(SystemExit, 'Nowhere_16x16.svg'):
-                generate_icons.collection(['/misc/Lock_16x16.svg'])
+                build.collection(['/misc/Lock_16x16.svg'])
 
     def test_a_drawing_without_a_pictogram(self):
-        name = generate_icons.name_of('/misc/Qwzx_16x16.svg')
+        name = naming.name_of('/misc/Qwzx_16x16.svg')
         with self.assertRaisesRegex(SystemExit, 'Qwzx_16x16.svg: no pictogram'):
-            generate_icons.svg_for(name, generate_icons.design_of(name))
+            svg.svg_for(name, meaning.design_of(name))
 
 
 def design(path, **changes):
-    name = generate_icons.name_of(path)
-    return name, dataclasses.replace(generate_icons.design_of(name), **changes)
+    name = naming.name_of(path)
+    return name, dataclasses.replace(meaning.design_of(name), **changes)
 
 
 class CornerLetters(unittest.TestCase):
@@ -82,14 +82,14 @@ class CornerLetters(unittest.TestCase):
         for title, path, changes, letters in cases:
             with self.subTest(title):
                 name, chosen = design(path, **changes)
-                self.assertEqual([tag for tag, _ in generate_icons.name_letters(name, chosen)], letters)
+                self.assertEqual([tag for tag, _ in meaning.name_letters(name, chosen)], letters)
 
     def test_a_look_alike_takes_the_letter_its_name_carries(self):
         names, designs = [], {}
         for path in ('/mappedFromDrc/Up_20x20.svg', '/mappedFromDrc/Up(Z)_20x20.svg'):
             name, designs[path] = design(path, motif='up', badge='')
             names.append(name)
-        generate_icons.tag_look_alikes(names, designs, {})
+        meaning.tag_look_alikes(names, designs, {})
         self.assertEqual(designs['/mappedFromDrc/Up_20x20.svg'].tag, '')
         self.assertEqual(designs['/mappedFromDrc/Up(Z)_20x20.svg'].tag, 'Z')
         self.assertIn('the Z axis', designs['/mappedFromDrc/Up(Z)_20x20.svg'].tag_reason)
@@ -100,9 +100,9 @@ class CornerLetters(unittest.TestCase):
             name, designs[path] = design(path, motif='cable', badge='')
             names.append(name)
         with self.assertRaisesRegex(SystemExit, r'IfcCableSegment_20x20.svg: drawn as CableFeeder is'):
-            generate_icons.tag_look_alikes(names, designs, {})
+            meaning.tag_look_alikes(names, designs, {})
         # Honest synonyms share the picture and need no letter.
-        generate_icons.tag_look_alikes(names, designs, {'IfcCableSegment': 1, 'CableFeeder': 1})
+        meaning.tag_look_alikes(names, designs, {'IfcCableSegment': 1, 'CableFeeder': 1})
         self.assertEqual([d.tag for d in designs.values()], ['', ''])
 
 

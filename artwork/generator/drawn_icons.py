@@ -23,7 +23,7 @@ import math
 import re
 import xml.etree.ElementTree as ElementTree
 
-from icon_artwork import LABEL_COLOURS, NAMED_COLOURS, PALETTES, ROLE_COLOURS
+from .colours import LABEL_COLOURS, NAMED_COLOURS, PALETTES, ROLE_COLOURS
 
 SVG = '{http://www.w3.org/2000/svg}'
 XLINK_HREF = '{http://www.w3.org/1999/xlink}href'
