@@ -33,6 +33,17 @@ def drawn_svg(path, source):
     return svg_document(canvas, normalise(source.read_bytes(), f'drawn{path}', canvas, allowed_colours(path)))
 
 
+def designs_of(paths):
+    """The design of every drawing of the catalogue, corner tags included, which take the
+    whole collection to choose; and the drawn files by path, which keep their own picture."""
+    names = [name_of(path) for path in paths if path.endswith('.svg')]
+    designs = {name.path: design_of(name) for name in names}
+    drawn = drawn_sources(DRAWN, paths)
+    # A drawn file has a picture of its own, which needs no tag to tell it from generated ones.
+    tag_look_alikes([name for name in names if name.path not in drawn], designs, read_synonyms(SYNONYMS))
+    return names, designs, drawn
+
+
 def collection(paths):
     faults = table_faults() + ink_faults()
     if faults:
@@ -40,11 +51,7 @@ def collection(paths):
     strays = sorted(set(OVERRIDES) - set(paths))
     if strays:
         raise SystemExit('overrides for paths the catalogue does not list:\n' + '\n'.join(strays))
-    names = [name_of(path) for path in paths if path.endswith('.svg')]
-    designs = {name.path: design_of(name) for name in names}
-    drawn = drawn_sources(DRAWN, paths)
-    # A drawn file has a picture of its own, which needs no tag to tell it from generated ones.
-    tag_look_alikes([name for name in names if name.path not in drawn], designs, read_synonyms(SYNONYMS))
+    names, designs, drawn = designs_of(paths)
     files = {name.path: drawn_svg(name.path, drawn[name.path]) if name.path in drawn
              else svg_for(name, designs[name.path]) for name in names}
     files.update(bitmap_files())

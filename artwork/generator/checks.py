@@ -11,7 +11,7 @@ from .colours import LABEL_COLOURS, LIGHT_ROLES, PALETTES, ROLE_COLOURS
 from .keywords import BADGE_KEYWORDS, DISCIPLINE_KEYWORDS, MOTIF_KEYWORDS
 from .meaning import COMMAND_MOTIFS
 from .motifs import BADGES, MOTIFS
-from .naming import keyword_hits, name_of
+from .naming import matching_rule, name_of
 from .overrides import OVERRIDES
 
 
@@ -55,7 +55,7 @@ def table_faults():
         for index, (entry, keywords) in enumerate(table):
             for keyword in keywords.split('|'):
                 words = keyword.lstrip('=').split(' ')
-                winner = next(i for i, (_, k) in enumerate(table) if keyword_hits(k, words) is not None)
+                winner, _ = matching_rule(table, words)
                 if winner < index:
                     faults.append(f'{title} rule {entry!r}: {keyword!r} never wins over the earlier '
                                   f'rule {table[winner][0]!r}')

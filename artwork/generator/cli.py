@@ -24,11 +24,26 @@ import sys
 import tempfile
 from pathlib import Path
 
-from .build import (CATALOGUE, DRAWN, ICONS, PICTOGRAM_TABLE, SYNONYMS, collection, differences, pictogram_table,
-                    read_catalogue, write)
+from .build import (CATALOGUE, ICONS, PICTOGRAM_TABLE, SYNONYMS, collection, designs_of, differences,
+                    pictogram_table, read_catalogue, write)
 from .checks import look_alikes
-from .drawn_icons import drawn_sources
 from .meaning import read_synonyms
+
+
+def explain(path, paths):
+    """Says why one drawing looks as it does; it needs the designs alone, not the files."""
+    _, designs, drawn = designs_of(paths)
+    if path not in designs:
+        print(f'{path}: not a drawing of the catalogue', file=sys.stderr)
+        return 2
+    if path in drawn:
+        print(f'{path}: drawn by hand, taken in from drawn{path}')
+        return 0
+    d = designs[path]
+    print(f'{path}: motif {d.motif}, badge {d.badge or "none"}, tag {d.tag or "none"}, discipline {d.discipline}')
+    for reason in d.reasons + (d.tag_reason or 'no tag: no other name is drawn alike',):
+        print(f'  {reason}')
+    return 0
 
 
 def main():
@@ -44,20 +59,10 @@ def main():
     parser.add_argument('--pictogram-table', type=Path, default=PICTOGRAM_TABLE,
                         help="where the gallery's table of what each drawing shows goes")
     args = parser.parse_args()
-    files, designs = collection(read_catalogue(args.catalogue))
+    paths = read_catalogue(args.catalogue)
     if args.explain:
-        if args.explain not in designs:
-            print(f'{args.explain}: not a drawing of the catalogue', file=sys.stderr)
-            return 2
-        if args.explain in drawn_sources(DRAWN, designs):
-            print(f'{args.explain}: drawn by hand, taken in from drawn{args.explain}')
-            return 0
-        d = designs[args.explain]
-        print(f'{args.explain}: motif {d.motif}, badge {d.badge or "none"}, tag {d.tag or "none"}, '
-              f'discipline {d.discipline}')
-        for reason in d.reasons + (d.tag_reason or 'no tag: no other name is drawn alike',):
-            print(f'  {reason}')
-        return 0
+        return explain(args.explain, paths)
+    files, designs = collection(paths)
     if args.list:
         for path, d in sorted(designs.items()):
             print(f'{path}\t{d.discipline}\t{d.motif}\t{d.badge}\t{d.tag}')

@@ -37,6 +37,30 @@ class TableFaults(unittest.TestCase):
                 self.assertIn(fault, checks.table_faults())
 
 
+class KeywordRules(unittest.TestCase):
+    """Rules are looked up by the first words of their keywords; the first rule that matches
+    must still win, as if every rule were tried in order."""
+
+    TABLE = [('line', '=line'), ('pair', 'cooling coil'), ('coil', 'coil'), ('water', 'water')]
+
+    def test_the_first_matching_rule_wins(self):
+        cases = [
+            ('two words', ['cooling', 'coil'], (), 'pair'),
+            ('a keyword inside a compound', ['watercoolingcoil'], (), 'coil'),
+            ('an exact keyword is not read into a compound', ['verticalinline'], (), None),
+            ('a word the rules do not know', ['hairline'], (), None),
+            ('words taken by another rule', ['cooling', 'coil'], {1}, None),
+            ('a later word of a keyword', ['coil'], (), 'coil'),
+        ]
+        for title, words, taken, entry in cases:
+            with self.subTest(title):
+                index, _ = naming.matching_rule(self.TABLE, words, taken)
+                every_rule = next((i for i, (_, keywords) in enumerate(self.TABLE)
+                                   if naming.keyword_hits(keywords, words, taken) is not None), None)
+                self.assertEqual(index, every_rule)
+                self.assertEqual(index is not None and self.TABLE[index][0] or None, entry)
+
+
 class Refusals(unittest.TestCase):
     def test_an_unknown_bitmap_kind(self):
         with mock.patch.object(bitmaps, 'BITMAPS', {'/misc/x.png': ('sprite', 8, [])}):
