@@ -24,7 +24,32 @@ DRAWN = ARTWORK / 'drawn'
 
 
 def read_catalogue(path):
-    return [line for line in path.read_text(encoding='utf-8').split('\n') if line]
+    """The paths of the catalogue; refuses, naming the line, a path that would be written
+    outside the output folder or that has no directory to be written in."""
+    paths = []
+    for number, line in enumerate(path.read_text(encoding='utf-8').split('\n'), start=1):
+        if not line:
+            continue
+        fault = catalogue_path_fault(line)
+        if fault:
+            raise SystemExit(f'{path.name}:{number}: {line!r}: {fault}')
+        paths.append(line)
+    return paths
+
+
+def catalogue_path_fault(line):
+    if '\\' in line:
+        return 'a backslash, which some systems read as a folder separator'
+    if not line.startswith('/'):
+        return 'not a path from the top of the collection, /directory/file'
+    parts = line[1:].split('/')
+    if len(parts) < 2:
+        return 'no directory'
+    if '' in parts:
+        return 'an empty component, after which the rest is an absolute path'
+    if '..' in parts or '.' in parts:
+        return 'a . or .. component, where the path must name its folders plainly'
+    return ''
 
 
 def drawn_svg(path, source):

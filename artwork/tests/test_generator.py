@@ -6,6 +6,7 @@
 
 import dataclasses
 import sys
+import tempfile
 import unittest
 from pathlib import Path
 from unittest import mock
@@ -72,6 +73,28 @@ class Refusals(unittest.TestCase):
         with mock.patch.object(build, 'OVERRIDES', overrides):
             with self.assertRaisesRegex(SystemExit, 'Nowhere_16x16.svg'):
                 build.collection(['/misc/Lock_16x16.svg'])
+
+    def test_a_catalogue_path_that_leaves_the_output_folder(self):
+        cases = [
+            ('up and out', '/misc/../../outside.svg', 'a . or .. component'),
+            ('up to the top', '/../misc.svg', 'a . or .. component'),
+            ('here', '/misc/./Lock_16x16.svg', 'a . or .. component'),
+            ('absolute', '//etc/Lock_16x16.svg', 'an empty component'),
+            ('absolute further in', '/misc//Lock_16x16.svg', 'an empty component'),
+            ('backslash', '/misc/..\\Lock_16x16.svg', 'a backslash'),
+            ('relative', 'misc/Lock_16x16.svg', 'not a path from the top'),
+            ('no directory', '/Lock_16x16.svg', 'no directory'),
+        ]
+        with tempfile.TemporaryDirectory() as scratch:
+            catalogue = Path(scratch) / 'IconCatalogue.txt'
+            for title, line, fault in cases:
+                with self.subTest(title):
+                    catalogue.write_text(f'/misc/Lock_16x16.svg\n{line}\n', encoding='utf-8')
+                    with self.assertRaises(SystemExit) as refusal:
+                        build.read_catalogue(catalogue)
+                    self.assertIn(f'IconCatalogue.txt:2: {line!r}: {fault}', str(refusal.exception))
+            catalogue.write_text('/misc/Lock_16x16.svg\n\n/IFC/IfcSensor_16x16.svg\n', encoding='utf-8')
+            self.assertEqual(build.read_catalogue(catalogue), ['/misc/Lock_16x16.svg', '/IFC/IfcSensor_16x16.svg'])
 
     def test_a_drawing_without_a_pictogram(self):
         name = naming.name_of('/misc/Qwzx_16x16.svg')
