@@ -7,7 +7,7 @@
 from pathlib import Path
 
 from .bitmaps import bitmap_files
-from .checks import ink_faults, table_faults
+from .checks import colour_faults, ink_faults, table_faults
 from .drawn_icons import allowed_colours, drawn_sources, normalise
 from .meaning import design_of, read_synonyms, tag_look_alikes
 from .naming import name_of
@@ -70,7 +70,7 @@ def designs_of(paths):
 
 
 def collection(paths):
-    faults = table_faults() + ink_faults()
+    faults = table_faults() + colour_faults() + ink_faults()
     if faults:
         raise SystemExit('the artwork tables do not hold:\n' + '\n'.join(faults))
     strays = sorted(set(OVERRIDES) - set(paths))

@@ -10,7 +10,7 @@ from dataclasses import dataclass
 
 from .canvases import (CANVAS_EXCEPTIONS, PX_UNIT, UNSIZED_CANVASES, VIEWBOX_ONLY, VIEWBOX_ORIGINS, WIDE_LABELS,
                        XML_DECLARATION_DIRECTORIES)
-from .colours import LABEL_COLOURS, LIGHT_ROLES, PALETTES, ROLE_COLOURS
+from .colours import LABEL_COLOURS, LIGHT_ROLES, PALETTES, PLATE_INK, ROLE_COLOURS
 from .glyphs import GLYPH_HEIGHT, GLYPH_WIDTH, glyph_pixels
 from .motifs import BADGES, MOTIFS
 from .naming import SIZE_IN_NAME
@@ -96,7 +96,6 @@ class Paint:
 # need none, and in a badge of seven pixels a wider slant would fill the little that tells
 # one badge from another.
 SLANT_WIDTH = 1.5
-PLATE_INK = '#3A4D5F'
 
 
 ELEMENT = re.compile(r'(?P<op>[LPRCEDSGT])(?P<weight>[0-9])?(?P<dash>~)?'
@@ -263,6 +262,11 @@ class Drawing:
                     start = following
         if runs:
             self.add('path', f'd="{" ".join(runs)}"', self.paint('-', role, 1))
+
+
+# The roles that colours_for chooses for each drawing: ink and tint of its discipline, the
+# colour its name spells and the band of the file type it names.
+DRAWING_ROLES = 'itnm'
 
 
 def colours_for(design):

@@ -5,6 +5,7 @@
 """The generator refuses artwork tables that would draw something other than what they say."""
 
 import dataclasses
+import re
 import sys
 import tempfile
 import unittest
@@ -13,7 +14,7 @@ from unittest import mock
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
-from generator import bitmaps, build, checks, meaning, naming, svg  # noqa: E402
+from generator import bitmaps, build, checks, colours, meaning, naming, svg  # noqa: E402
 
 
 class TableFaults(unittest.TestCase):
@@ -36,6 +37,64 @@ class TableFaults(unittest.TestCase):
         for table, value, fault in cases:
             with self.subTest(table), mock.patch.object(checks, table, value):
                 self.assertIn(fault, checks.table_faults())
+
+
+PALETTE_HEADER = 'role\tkind\tas-drawn\tlight\tdark\tselected\tmeaning\n'
+
+
+class PaletteTable(unittest.TestCase):
+    """palette.tsv is the one source of the colours the drawings are written in."""
+
+    def read(self, text):
+        with tempfile.TemporaryDirectory() as scratch:
+            table = Path(scratch) / 'palette.tsv'
+            table.write_text(text, encoding='utf-8')
+            return colours.read_palette(table)
+
+    def test_reads_roles_in_the_order_of_the_table(self):
+        text = ('# a comment\n' + PALETTE_HEADER + 'named.red\tnamed\t#E2473C\t#E2473C\t#E2473C\t#E2473C\tred\n'
+                'named.blue\tnamed\t#417CE1\t#417CE1\t#417CE1\t#417CE1\tblue\n')
+        self.assertEqual(list(self.read(text).items()), [('named.red', '#E2473C'), ('named.blue', '#417CE1')])
+
+    def test_refuses_a_row_it_cannot_read(self):
+        row = 'role.w\tfill\t{}\t#FFFFFF\t#FFFFFF\t#FFFFFF\twhite fill\n'
+        cases = [
+            ('no as-drawn column', 'role\tkind\tlight\n', 'palette.tsv:1: the header names no role and as-drawn'),
+            ('a cell missing', PALETTE_HEADER + 'role.w\tfill\t#FFFFFF\n', 'palette.tsv:2: 3 cells where the header names 7'),
+            ('short colour', PALETTE_HEADER + row.format('#FFF'), "palette.tsv:2: role.w: '#FFF' is not a colour"),
+            ('colour name', PALETTE_HEADER + row.format('white'), "'white' is not a colour"),
+            ('a role twice', PALETTE_HEADER + row.format('#FFFFFF') + row.format('#FEFEFE'),
+             'palette.tsv:3: role.w has a row already'),
+        ]
+        for title, text, message in cases:
+            with self.subTest(title), self.assertRaises(SystemExit) as refusal:
+                self.read(text)
+            self.assertIn(message, str(refusal.exception))
+
+    def test_a_discipline_needs_its_fill(self):
+        with self.assertRaisesRegex(SystemExit, 'no row discipline.heating.fill'):
+            colours.discipline_colours({'discipline.heating': '#CB5D4C'})
+
+    def test_names_colours_the_drawings_ask_for_that_the_table_lacks(self):
+        motifs = dict(checks.MOTIFS, tinted=(None, ['R.q/i 1,1 18,18']))
+        palettes = {name: pair for name, pair in checks.PALETTES.items() if name != 'heating'}
+        named = [(colour, name) for colour, name in checks.NAMED_COLOURS if name != 'red']
+        cases = [
+            ('MOTIFS', motifs, "pictogram 'tinted': no row role.q in palette.tsv"),
+            ('PALETTES', palettes, "discipline 'heating': no row discipline.heating in palette.tsv"),
+            ('NAMED_COLOURS', named, "colour code RD of 'red': no row named.red in palette.tsv"),
+        ]
+        for table, value, fault in cases:
+            with self.subTest(table), mock.patch.object(checks, table, value):
+                self.assertIn(fault, checks.colour_faults())
+        self.assertEqual(checks.colour_faults(), [])
+
+    def test_the_collection_is_written_in_the_colours_of_the_table(self):
+        held = set(colours.AS_DRAWN.values())
+        for path in sorted(build.ICONS.rglob('*.svg')):
+            found = {c.upper() for c in re.findall(rb'(?:fill|stroke)="(#[0-9A-Fa-f]{6})"', path.read_bytes())}
+            with self.subTest(path.name):
+                self.assertEqual(found - {c.encode() for c in held}, set())
 
 
 class KeywordRules(unittest.TestCase):
