@@ -6,4 +6,4 @@
 drawing shows, svg and bitmaps write it, checks hold the tables and the output to their
 rules, build puts the collection together and cli is the command line. The tables each
 job reads sit beside it (keywords, overrides, motifs, colours, canvases, glyphs,
-bitmap_scenes)."""
+bitmap_scenes); colours reads its values from the artwork folder's palette.tsv."""

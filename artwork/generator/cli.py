@@ -6,16 +6,18 @@
 
 Writes every file of the icon collection from IconCatalogue.txt.
 
-SVG drawings are composed from a pictogram chosen by the words of the file name
-(or by hand, in overrides.py), an optional corner badge, a
-colour scheme per discipline, and a corner tag of the stroke alphabet where two
-names would otherwise share a picture. The PNG bitmaps, the Windows icon and the cursor
-are encoded here as well. Output depends on nothing but this package, the tables beside
-it and the catalogue, so two runs give the same bytes.
+SVG drawings are composed from a pictogram chosen by the words of the file name (or by
+hand, in overrides.py), an optional corner badge, the colours of a discipline from
+palette.tsv, and a corner tag of the stroke alphabet where two names would otherwise share
+a picture; a file under drawn/ replaces the drawing of its path. The PNG bitmaps, the
+Windows icon and the cursor are encoded here as well. Output depends on nothing but this
+package, the tables and drawings of the artwork folder and the catalogue, so two runs give
+the same bytes.
 
     generate_icons.py                 write into the source tree
     generate_icons.py --check         regenerate into a temporary folder, compare, list differences
                                       and names of different meaning drawn with the same shapes
+    generate_icons.py --list          print the pictogram, badge and tag chosen for every drawing
     generate_icons.py --explain PATH  say which override or rules chose the design of PATH
 """
 
