@@ -60,16 +60,18 @@ class PaletteTable(unittest.TestCase):
         row = 'role.w\tfill\t{}\t#FFFFFF\t#FFFFFF\t#FFFFFF\twhite fill\n'
         cases = [
             ('no as-drawn column', 'role\tkind\tlight\n', 'palette.tsv:1: the header names no role and as-drawn'),
-            ('a cell missing', PALETTE_HEADER + 'role.w\tfill\t#FFFFFF\n', 'palette.tsv:2: 3 cells where the header names 7'),
+            ('a cell missing', PALETTE_HEADER + 'role.w\tfill\t#FFFFFF\n',
+             'palette.tsv:2: 3 cells where the header names 7'),
             ('short colour', PALETTE_HEADER + row.format('#FFF'), "palette.tsv:2: role.w: '#FFF' is not a colour"),
             ('colour name', PALETTE_HEADER + row.format('white'), "'white' is not a colour"),
             ('a role twice', PALETTE_HEADER + row.format('#FFFFFF') + row.format('#FEFEFE'),
              'palette.tsv:3: role.w has a row already'),
         ]
         for title, text, message in cases:
-            with self.subTest(title), self.assertRaises(SystemExit) as refusal:
-                self.read(text)
-            self.assertIn(message, str(refusal.exception))
+            with self.subTest(title):
+                with self.assertRaises(SystemExit) as refusal:
+                    self.read(text)
+                self.assertIn(message, str(refusal.exception))
 
     def test_a_discipline_needs_its_fill(self):
         with self.assertRaisesRegex(SystemExit, 'no row discipline.heating.fill'):
