@@ -11,13 +11,12 @@ import unittest
 from pathlib import Path
 from unittest import mock
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / 'tools'))
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
-import drawn_icons  # noqa: E402
-import generate_icons  # noqa: E402
+from generator import build as generate_icons, drawn_icons, svg  # noqa: E402
 
 FIXTURE = Path(__file__).resolve().parent / 'data' / 'EditorDrawing.svg'
-CANVAS = generate_icons.Canvas(20, 20, (0, 0), '', True, False)
+CANVAS = svg.Canvas(20, 20, (0, 0), '', True, False)
 
 
 def document(body, root='viewBox="0 0 20 20"', prolog=''):
