@@ -681,4 +681,23 @@ TEST_F(IconNameMapperTest, PathWithNonAsciiCharacters)
                                                + "/broken.json\n[json.exception."));
 }
 
+// A folder name is the host's, or its user's: in a log line or a report it cannot forge a
+// line or drive the terminal.
+TEST_F(IconNameMapperTest, PathIsEscapedInTheLogLineAndTheReport)
+{
+    const auto path = files.write("new\nline \x1b[2J\xff/map.json", "{");
+    const std::string shown = files.directory().string() + "/new\\nline \\x1b[2J\\xff/map.json";
+    loadPreviousTable(files);
+    AssertRecorder recorder;
+    const LogRecorder log(infoOn);
+    IconNameMapper::init(path);
+
+    ASSERT_EQ(log.messages().size(), 1u);
+    EXPECT_THAT(log.messages()[0].text, StartsWith("name map \"" + shown + "\": not JSON"));
+    const auto reports = afterAlreadyInitialized(recorder.records());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_THAT(reports[0].message, StartsWith(shown + "\n[json.exception.parse_error."));
+    EXPECT_EQ(IconNameMapper::path(), path);
+}
+
 } // namespace

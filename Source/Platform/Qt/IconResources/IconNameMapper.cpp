@@ -26,10 +26,11 @@
 namespace tarn::platform::qt {
 namespace {
 
-std::string toUtf8(const std::filesystem::path& path)
+// The path as a log line or a report shows it: a host's file names may hold anything.
+std::string shownPath(const std::filesystem::path& path)
 {
     const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
+    return escapedForLog(std::string(text.begin(), text.end()), pathsShownBytes);
 }
 
 // The JSON library quotes the whole last token in its error text, which makes the text as long
@@ -309,7 +310,7 @@ void logOutcome(const std::filesystem::path& path, IconNameMapper::Outcome outco
                 const std::string& detail)
 {
     qCInfo(iconResourcesLog).noquote().nospace()
-        << "name map \"" << QString::fromStdString(toUtf8(path))
+        << "name map \"" << QString::fromStdString(shownPath(path))
         << "\": " << QString::fromStdString(describe(outcome, detail));
 }
 
@@ -348,7 +349,7 @@ void IconNameMapper::init(const std::filesystem::path& path)
     mapper.initOutcome = reading.file.outcome;
     if (mapper.initOutcome == Outcome::parseError) {
         TARN_REPORT("tarn::platform::qt::IconNameMapper::init",
-                    toUtf8(path) + '\n' + reading.file.error);
+                    shownPath(path) + '\n' + reading.file.error);
     }
     if (mapper.initOutcome == Outcome::loaded) {
         const std::size_t count = mapper.table.size();

@@ -22,9 +22,9 @@ namespace tarn::platform::qt {
 // so any number of threads may call them at the same time.
 //
 // Every init says what it did through the logging category "tarn.iconresources" at info level
-// (off unless the host turns it on): the path and the number of entries, or why the table is
-// empty. read() reads a file the same way without the table, reports or log lines, for a
-// program that checks a map of its own.
+// (off unless the host turns it on): the path (escaped, as in every report) and the number of
+// entries, or why the table is empty. read() reads a file the same way without the table, reports
+// or log lines, for a program that checks a map of its own.
 class TARN_ICONRESOURCES_EXPORT IconNameMapper {
 public:
     // What the latest init made of its file.

@@ -148,8 +148,8 @@ void sayFallback(std::set<std::string, std::less<>>& said, std::string_view name
         why = "cannot be drawn without a QGuiApplication";
     }
     qCInfo(iconResourcesLog).nospace().noquote()
-        << "Icon \"" << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) << "\" "
-        << why << ": the critical icon stands in for it.";
+        << "Icon \"" << QString::fromStdString(escapedForLog(name)) << "\" " << why
+        << ": the critical icon stands in for it.";
 }
 
 // The side of the square a drawing is fitted into: a whole multiple of a narrow drawing's width,
