@@ -32,7 +32,7 @@ public:
         notInitialized, // init has not run yet
         loaded,         // the table holds the file's entries (none for "{}")
         missing,        // nothing at the path, or a symbolic link to nothing
-        notRegularFile, // a directory, FIFO, socket or device: never opened
+        notRegularFile, // a directory, FIFO, socket or device: never read or waited on
         unreadable,     // cannot be opened or read, or not even examined (a link loop)
         parseError,     // not JSON: reported through the assertion facility
         wrongShape,     // JSON but not an object of strings: init threw type_error (302)
