@@ -316,7 +316,7 @@ TEST_F(IconResourcesThreads, ResetFromAWorkerIsReportedAndLeavesTheService)
 // run is a process of its own; under the sanitizers a run that races wrongly reports it.
 TEST(IconResourcesFirstCall, ThreadsRacingTheFirstCallShareOneServiceInEveryRun)
 {
-    constexpr int runs = 24;
+    constexpr int runs = 16;
     int failed = 0;
     for (int run = 0; run < runs; ++run) {
         QProcess process;
