@@ -7,6 +7,7 @@
 // the application object is destroyed and made again. Exit 0 when every thread saw one service
 // per round and every answer was right; a crash, 1 or a sanitizer's report otherwise.
 
+#include "Base/Assert/Assert.h"
 #include "Platform/Qt/IconResources/IconResources.h"
 
 #include <QGuiApplication>
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
 {
     // Workers break the thread rule on purpose; their reports are not what this looks at.
     QLoggingCategory::setFilterRules(QStringLiteral("tarn.iconresources.warning=false"));
+    tarn::assert::Assert::setHandler([](const tarn::assert::AssertInfo&) {});
     std::atomic<int> wrong{0};
     for (int round = 0; round < rounds; ++round) {
         auto application = std::make_unique<QGuiApplication>(argc, argv);

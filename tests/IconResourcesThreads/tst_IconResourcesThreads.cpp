@@ -9,16 +9,21 @@
 #include "Platform/Qt/IconResources/IconResources.h"
 
 #include <QLoggingCategory>
-#include <QProcess>
 #include <QString>
-#include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -311,6 +316,35 @@ TEST_F(IconResourcesThreads, ResetFromAWorkerIsReportedAndLeavesTheService)
     EXPECT_EQ(service.getImageId(lock), id);
 }
 
+// Runs `program` to its end with its output in `output`; gives its wait status. posix_spawn
+// rather than QProcess: ThreadSanitizer's runtime fails its own check when a threaded process
+// forks through Qt.
+int runToEnd(const char* program, std::string& output)
+{
+    std::string outputPath =
+        (std::filesystem::temp_directory_path() / "tst_IconResourcesThreads-XXXXXX").string();
+    const int outputFile = mkstemp(outputPath.data());
+    if (outputFile < 0) {
+        return -1;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, outputFile, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, outputFile, STDERR_FILENO);
+    char* const arguments[] = {const_cast<char*>(program), nullptr};
+    pid_t child = 0;
+    int status = -1;
+    if (posix_spawn(&child, program, &actions, nullptr, arguments, environ) == 0) {
+        waitpid(child, &status, 0);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(outputFile);
+    std::ifstream written(outputPath);
+    output.assign(std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>());
+    std::remove(outputPath.c_str());
+    return status;
+}
+
 // Threads racing the first instance() once crashed 66 of 200 fresh processes: each made a
 // service and one was deleted under the other. The race is in a process's first calls, so each
 // run is a process of its own; under the sanitizers a run that races wrongly reports it.
@@ -319,13 +353,11 @@ TEST(IconResourcesFirstCall, ThreadsRacingTheFirstCallShareOneServiceInEveryRun)
     constexpr int runs = 16;
     int failed = 0;
     for (int run = 0; run < runs; ++run) {
-        QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(QStringLiteral(TARN_FIRST_CALL_PROGRAM), QStringList());
-        ASSERT_TRUE(process.waitForFinished(60000)) << "run " << run << " did not end";
-        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        std::string output;
+        const int status = runToEnd(TARN_FIRST_CALL_PROGRAM, output);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             ++failed;
-            ADD_FAILURE() << "run " << run << ": " << process.readAll().toStdString();
+            ADD_FAILURE() << "run " << run << " (wait status " << status << "): " << output;
         }
     }
     EXPECT_EQ(failed, 0);
