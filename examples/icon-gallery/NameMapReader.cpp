@@ -27,19 +27,17 @@ namespace {
 constexpr std::string_view initFunction = "tarn::platform::qt::IconNameMapper::init";
 
 // init reports a file that does not parse through the assertion facility: the
-// path in UTF-8, a line feed and the parser's text. It also reports every init
-// after the first, which the gallery does on purpose when it opens another map.
-// Every other report goes on to the handler this one replaced.
+// path (escaped, so without a line feed of its own), a line feed and the parser's
+// text. It also reports every init after the first, which the gallery does on
+// purpose when it opens another map. Every other report goes on to the handler
+// this one replaced.
 class InitReportCatcher {
 public:
-    explicit InitReportCatcher(const std::filesystem::path& path)
-        : m_parseReportStart([&path] {
-            const std::u8string text = path.u8string();
-            return std::string(text.begin(), text.end()) + '\n';
-        }())
-        , m_scope([this](const assert::AssertInfo& info) {
-            if (info.function == initFunction && info.message.starts_with(m_parseReportStart)) {
-                m_parseError = QString::fromUtf8(info.message.substr(m_parseReportStart.size()));
+    InitReportCatcher()
+        : m_scope([this](const assert::AssertInfo& info) {
+            const std::size_t lineFeed = info.message.find('\n');
+            if (info.function == initFunction && lineFeed != std::string::npos) {
+                m_parseError = QString::fromUtf8(info.message.substr(lineFeed + 1));
             } else if (info.function != initFunction
                        || info.message != "IconNameMapper already initialized.") {
                 m_scope.previous()(info);
@@ -51,7 +49,6 @@ public:
     const std::optional<QString>& parseError() const { return m_parseError; }
 
 private:
-    std::string m_parseReportStart;
     std::optional<QString> m_parseError;
     assert::ScopedHandler m_scope;
 };
@@ -141,7 +138,7 @@ NameMapReader::NameMap NameMapReader::read(const QString& mapFile) const
         });
     try {
         const std::filesystem::path path(QFile::encodeName(mapFile).toStdString());
-        const InitReportCatcher catcher(path);
+        const InitReportCatcher catcher;
         IconNameMapper::init(path);
         if (catcher.parseError()) {
             map.error = QStringLiteral("not valid JSON: ") + *catcher.parseError();

@@ -3,9 +3,10 @@
 // SPDX-License-Identifier: BSD-3-Clause
 
 // Feeds arbitrary bytes to IconNameMapper::init as a name-map file. init must end in one of its
-// outcomes, and say which through outcome(): the table the JSON reader makes of the same bytes,
-// an empty table with one parse report of bounded size, or the reader's type error (302) or
-// out-of-range error (406) with an empty table. Anything else aborts.
+// outcomes, and say which through outcome(): the table the JSON reader's tree makes of the same
+// bytes, an empty table with one parse report of bounded size, or the reader's type error (302)
+// or out-of-range error (406) with an empty table, with the tree reader's error text to the
+// byte. IconNameMapper::read must give what init kept. Anything else aborts.
 
 #include "Base/Assert/Assert.h"
 #include "Platform/Qt/IconResources/IconNameMapper.h"
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -38,6 +40,7 @@ enum class Outcome { table, parseReport, typeError, outOfRange };
 struct Result {
     Outcome outcome = Outcome::table;
     Table table;
+    std::string what;
 };
 
 void require(bool held, const char* what)
@@ -89,30 +92,41 @@ private:
     std::filesystem::path m_path;
 };
 
-// What the JSON reader alone makes of the bytes.
+// Whether `shown` is the library's text `full`, which is cut after 4 KiB with a marker.
+bool sameBoundedText(const std::string& shown, const std::string& full)
+{
+    return full.size() <= 4096 ? shown == full : shown.starts_with(full.substr(0, 4000));
+}
+
+// What the JSON reader alone makes of the bytes, parsed from a stream into a tree and then
+// converted, as init once read them.
 Result readDirectly(std::string_view bytes)
 {
     try {
-        return {Outcome::table, nlohmann::json::parse(bytes).get<Table>()};
-    } catch (const nlohmann::json::parse_error&) {
-        return {Outcome::parseReport, {}};
-    } catch (const nlohmann::json::type_error&) {
-        return {Outcome::typeError, {}};
-    } catch (const nlohmann::json::out_of_range&) {
-        return {Outcome::outOfRange, {}};
+        std::istringstream stream{std::string(bytes)};
+        return {Outcome::table, nlohmann::json::parse(stream).get<Table>(), {}};
+    } catch (const nlohmann::json::parse_error& error) {
+        return {Outcome::parseReport, {}, error.what()};
+    } catch (const nlohmann::json::type_error& error) {
+        return {Outcome::typeError, {}, error.what()};
+    } catch (const nlohmann::json::out_of_range& error) {
+        return {Outcome::outOfRange, {}, error.what()};
     }
 }
 
-// How init ended: returned (Outcome::table, whatever it reported) or let a JSON error escape.
-Outcome initCatchingJsonErrors(const std::filesystem::path& path)
+// How init ended: returned (Outcome::table, whatever it reported) or let a JSON error escape,
+// whose text lands in `what`.
+Outcome initCatchingJsonErrors(const std::filesystem::path& path, std::string& what)
 {
     try {
         IconNameMapper::init(path);
     } catch (const nlohmann::json::type_error& error) {
         require(error.id == 302, "init let a type error other than 302 escape");
+        what = error.what();
         return Outcome::typeError;
     } catch (const nlohmann::json::out_of_range& error) {
         require(error.id == 406, "init let a range error other than 406 escape");
+        what = error.what();
         return Outcome::outOfRange;
     }
     return Outcome::table;
@@ -150,7 +164,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.write(bytes);
 
     reports().clear();
-    Outcome outcome = initCatchingJsonErrors(file.path());
+    std::string escaped;
+    Outcome outcome = initCatchingJsonErrors(file.path(), escaped);
     if (initialized) {
         require(!reports().empty() && reports().front() == "IconNameMapper already initialized.",
                 "a further init did not report the mapper that was there");
@@ -165,10 +180,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(outcome == expected.outcome, "init ended unlike the JSON reader on the same bytes");
     require(IconNameMapper::outcome() == reportedOutcome(outcome),
             "outcome() says otherwise than how init ended");
+    if (outcome == Outcome::typeError || outcome == Outcome::outOfRange) {
+        require(escaped == expected.what, "init let an error escape with another text");
+    }
     if (outcome == Outcome::parseReport) {
         require(reports().size() == 1, "a parse error was reported more than once");
         require(reports().front().starts_with(file.utf8Path() + '\n'),
                 "the parse report does not start with the path and a line feed");
+        require(
+            sameBoundedText(reports().front().substr(file.utf8Path().size() + 1), expected.what),
+            "the parse report gives another error text");
         // The error text is cut after 4 KiB, with a marker of a few dozen bytes.
         require(reports().front().size() <= file.utf8Path().size() + 1 + 4096 + 64,
                 "the parse report grows with the file");
@@ -183,5 +204,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& [key, value] : expected.table) {
         require(mapper.getResourceName(key) == value, "a lookup missed its own key");
     }
+
+    const IconNameMapper::File read = IconNameMapper::read(file.path());
+    require(reports().empty(), "read reported");
+    require(read.outcome == IconNameMapper::outcome(), "read ended otherwise than init");
+    require(read.entries == mapper.nameMap(), "read gave another table than init");
+    require(sameBoundedText(read.error, expected.what), "read gave another error text");
     return 0;
 }

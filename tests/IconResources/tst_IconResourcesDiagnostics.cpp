@@ -48,6 +48,10 @@ private:
     LogRecorder m_log;
 };
 
+const std::string longName = "/" + std::string(400, 'a');
+const std::string longNameWithCharacterAtTheCut =
+    "/" + std::string(198, 'a') + "\xc3\xa9" + std::string(99, 'b');
+
 struct FallbackCase {
     const char* name;
     std::string_view icon;
@@ -66,6 +70,35 @@ const FallbackCase fallbackCases[] = {
      R"(Icon "/service/broken.svg" cannot be read as an icon: the critical icon stands in for it.)"},
     {"BrokenBitmap", "/service/broken.png",
      R"(Icon "/service/broken.png" cannot be read as an icon: the critical icon stands in for it.)"},
+    // A name from outside the program can neither forge a log line nor drive the terminal.
+    {"LineFeedEscaped", "/misc/a\nb.svg",
+     R"(Icon "/misc/a\nb.svg" is not in the icon collection: the critical icon stands in for it.)"},
+    {"EscapeSequenceEscaped", "/misc/\x1b[31mred.svg",
+     R"(Icon "/misc/\x1b[31mred.svg" is not in the icon collection: the critical icon stands in for it.)"},
+    {"ZeroByteEscaped", std::string_view("/misc/a\0b.svg", 13),
+     R"(Icon "/misc/a\x00b.svg" is not in the icon collection: the critical icon stands in for it.)"},
+    {"QuoteAndBackslashEscaped", R"(/misc/"q"\.svg)",
+     R"(Icon "/misc/\"q\"\\.svg" is not in the icon collection: the critical icon stands in for it.)"},
+    {"InvalidUtf8AsBytes", "/misc/\xff\xc3(.svg",
+     R"(Icon "/misc/\xff\xc3(.svg" is not in the icon collection: the critical icon stands in for it.)"},
+    {"TruncatedSequenceAsBytes", "/misc/\xe5\x90",
+     R"(Icon "/misc/\xe5\x90" is not in the icon collection: the critical icon stands in for it.)"},
+    {"C1ControlAsBytes",
+     "/misc/\xc2\x9b"
+     "2J.svg",
+     R"(Icon "/misc/\xc2\x9b2J.svg" is not in the icon collection: the critical icon stands in for it.)"},
+    {"OverlongFormAsBytes", "/misc/\xc0\xaf.svg",
+     R"(Icon "/misc/\xc0\xaf.svg" is not in the icon collection: the critical icon stands in for it.)"},
+    {"ValidUtf8Kept", "/misc/Gr\xc3\xb6\xc3\x9f\xe5\x90\x8d.svg",
+     "Icon \"/misc/Gr\xc3\xb6\xc3\x9f\xe5\x90\x8d.svg\" is not in the icon collection: the "
+     "critical icon stands in for it."},
+    {"LongNameCut", longName,
+     "Icon \"/" + std::string(199, 'a')
+         + "... (401 bytes)\" is not in the icon collection: the critical icon stands in for it."},
+    // The cut would fall inside the two bytes of the 'é' after 199 bytes: it comes before it.
+    {"CutNotInsideACharacter", longNameWithCharacterAtTheCut,
+     "Icon \"/" + std::string(198, 'a')
+         + "... (300 bytes)\" is not in the icon collection: the critical icon stands in for it."},
 };
 
 class Fallback : public IconServiceTest, public testing::WithParamInterface<FallbackCase> {};

@@ -6,6 +6,8 @@
 // then on nothing more is handed out, and nothing aborts, up to and including the exit, which
 // destroys the service last.
 
+#include "LogRecorder.h"
+
 #include "Platform/Qt/IconResources/IconResources.h"
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +42,52 @@ void paint(const std::vector<QIcon>& icons)
     }
     painter.end();
     EXPECT_EQ(canvas.pixelColor(16, 16).alpha(), 0);
+}
+
+std::vector<std::string> infoTexts(tarn::test::LogRecorder& log)
+{
+    std::vector<std::string> texts;
+    for (const tarn::test::LoggedMessage& message : log.take()) {
+        if (message.type == QtInfoMsg) {
+            texts.push_back(message.text);
+        }
+    }
+    return texts;
+}
+
+// Its first calls come before any application object existed: it runs first in this program,
+// and alone in a process of its own under CTest.
+TEST(AfterApplication, ANullIconForWantOfAnApplicationIsSaidOnceBeforeAndOnceAfter)
+{
+    const std::string notYet = "There is no application object yet: icons are null and images "
+                               "empty until a QGuiApplication exists.";
+    const std::string gone =
+        "The application object is gone: icons are null and images empty from now on.";
+    tarn::test::LogRecorder log(QStringLiteral("tarn.iconresources.info=true"));
+    IconResources& service = IconResources::instance();
+    for (int call = 0; call < 3; ++call) {
+        EXPECT_TRUE(service.getQIcon(lock).isNull());
+        EXPECT_EQ(service.getTarnImage(lock, 16, 16, false), nullptr);
+    }
+    EXPECT_EQ(infoTexts(log), std::vector<std::string>{notYet});
+
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    auto application = std::make_unique<QApplication>(argc, argv);
+    EXPECT_FALSE(service.getQIcon(lock).isNull());
+    EXPECT_TRUE(infoTexts(log).empty());
+
+    application.reset();
+    EXPECT_TRUE(service.getQIcon(lock).isNull());
+    EXPECT_TRUE(service.getImageId(lock).isNull());
+    EXPECT_EQ(infoTexts(log), std::vector<std::string>{gone});
+
+    // Said again by the next service, once.
+    IconResources::resetInstance();
+    IconResources::instance().getQIcon(lock);
+    IconResources::instance().getQIcon(lock);
+    EXPECT_EQ(infoTexts(log), std::vector<std::string>{gone});
 }
 
 TEST(AfterApplication, NothingIsHandedOutAndNothingAborts)

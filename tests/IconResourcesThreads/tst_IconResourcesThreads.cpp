@@ -13,12 +13,21 @@
 
 #include <gtest/gtest.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <semaphore>
 #include <set>
 #include <string>
 #include <thread>
@@ -204,6 +213,156 @@ TEST_F(IconResourcesThreads, WarningsCanBeTurnedOffLikeAnyQtCategory)
     EXPECT_EQ(reports.asserts().size(), 1u);
 }
 
+// A worker runs its tasks one at a time on one thread, so that a test can call from the same
+// thread before and after something else happens.
+class Worker {
+public:
+    Worker()
+        : m_thread([this] {
+            for (;;) {
+                m_ready.acquire();
+                if (!m_task) {
+                    return;
+                }
+                m_task();
+                m_done.release();
+            }
+        })
+    {
+    }
+    ~Worker()
+    {
+        m_task = nullptr;
+        m_ready.release();
+        m_thread.join();
+    }
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+
+    void run(std::function<void()> task)
+    {
+        m_task = std::move(task);
+        m_ready.release();
+        m_done.acquire();
+    }
+
+private:
+    std::function<void()> m_task;
+    std::binary_semaphore m_ready{0};
+    std::binary_semaphore m_done{0};
+    std::thread m_thread;
+};
+
+// 16 workers at a wrong call each in a loop gave hundreds of thousands of lines in half a
+// second: one report per function and thread is enough to find the fault, and the count of
+// the rest comes when the service goes.
+TEST_F(IconResourcesThreads, RepeatsAreReportedOncePerFunctionAndThreadAndCountedAtTheEnd)
+{
+    IconResources& service = IconResources::instance();
+    const Reports reports;
+    std::vector<std::unique_ptr<Worker>> workers;
+    for (int worker = 0; worker < 3; ++worker) {
+        workers.push_back(std::make_unique<Worker>());
+        workers.back()->run([&service] {
+            for (int call = 0; call < 5; ++call) {
+                service.getQIcon(lock);
+            }
+            service.getImageId(lock);
+            service.getImageId(lock);
+        });
+    }
+    const std::string getQIcon =
+        qualified("getQIcon") + " called outside the GUI thread: nothing is handed out.";
+    const std::string getImageId =
+        qualified("getImageId") + " called outside the GUI thread: nothing is handed out.";
+    EXPECT_EQ(reports.asserts().size(), 6u);
+    const std::vector<std::string> said = reports.warnings();
+    const std::multiset<std::string> warnings(said.begin(), said.end());
+    EXPECT_EQ(warnings, (std::multiset<std::string>{getQIcon, getQIcon, getQIcon, getImageId,
+                                                    getImageId, getImageId}));
+
+    IconResources::resetInstance();
+    ASSERT_EQ(reports.warnings().size(), 7u);
+    EXPECT_EQ(reports.warnings().back(),
+              "15 further calls outside the GUI thread were not reported one by one: getImageId 3, "
+              "getQIcon 12.");
+
+    // A new service reports the same thread anew, and says nothing at its end without repeats.
+    IconResources& next = IconResources::instance();
+    workers.front()->run([&next] { next.getQIcon(lock); });
+    EXPECT_EQ(reports.asserts().size(), 7u);
+    ASSERT_EQ(reports.warnings().size(), 8u);
+    EXPECT_EQ(reports.warnings().back(), getQIcon);
+    IconResources::resetInstance();
+    EXPECT_EQ(reports.warnings().size(), 8u);
+}
+
+TEST_F(IconResourcesThreads, ResetFromAWorkerIsReportedAndLeavesTheService)
+{
+    IconResources& service = IconResources::instance();
+    const Guid id = service.getImageId(lock);
+    ASSERT_FALSE(id.isNull());
+    const Reports reports;
+    std::thread([] { IconResources::resetInstance(); }).join();
+
+    const std::string message = qualified("resetInstance")
+                                + " called outside the GUI thread: the service is left as it is.";
+    EXPECT_EQ(reports.warnings(), std::vector<std::string>{message});
+    const auto asserts = reports.asserts();
+    ASSERT_EQ(asserts.size(), 1u);
+    EXPECT_EQ(asserts[0].function, qualified("resetInstance"));
+    EXPECT_EQ(asserts[0].message, message);
+    EXPECT_EQ(&IconResources::instance(), &service);
+    EXPECT_EQ(service.getImageId(lock), id);
+}
+
+// Runs `program` to its end with its output in `output`; gives its wait status. posix_spawn
+// rather than QProcess: ThreadSanitizer's runtime fails its own check when a threaded process
+// forks through Qt.
+int runToEnd(const char* program, std::string& output)
+{
+    std::string outputPath =
+        (std::filesystem::temp_directory_path() / "tst_IconResourcesThreads-XXXXXX").string();
+    const int outputFile = mkstemp(outputPath.data());
+    if (outputFile < 0) {
+        return -1;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, outputFile, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, outputFile, STDERR_FILENO);
+    char* const arguments[] = {const_cast<char*>(program), nullptr};
+    pid_t child = 0;
+    int status = -1;
+    if (posix_spawn(&child, program, &actions, nullptr, arguments, environ) == 0) {
+        waitpid(child, &status, 0);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(outputFile);
+    std::ifstream written(outputPath);
+    output.assign(std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>());
+    std::remove(outputPath.c_str());
+    return status;
+}
+
+// Threads racing the first instance() once crashed 66 of 200 fresh processes: each made a
+// service and one was deleted under the other. The race is in a process's first calls, so each
+// run is a process of its own; under the sanitizers a run that races wrongly reports it.
+TEST(IconResourcesFirstCall, ThreadsRacingTheFirstCallShareOneServiceInEveryRun)
+{
+    constexpr int runs = 16;
+    int failed = 0;
+    for (int run = 0; run < runs; ++run) {
+        std::string output;
+        const int status = runToEnd(TARN_FIRST_CALL_PROGRAM, output);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            ++failed;
+            ADD_FAILURE() << "run " << run << " (wait status " << status << "): " << output;
+        }
+    }
+    EXPECT_EQ(failed, 0);
+}
+
 // Workers call everything over the whole collection while the GUI thread loads half of it and
 // exports all of it, round after round. Afterwards every icon must be what a service that no
 // worker touched made, and each name must keep the one Guid it got.
@@ -257,10 +416,11 @@ TEST_F(IconResourcesThreads, WorkersOverTheCollectionLeaveTheCachesWhole)
 
         EXPECT_EQ(wrong, 0);
         EXPECT_EQ(missing, 0);
-        const std::size_t calls = workerCount * names.size() * guardedCalls().size();
+        // Once per function and thread; the repeats are said when the service goes.
+        const std::size_t reported = workerCount * guardedCalls().size();
         const auto asserts = reports.asserts();
-        EXPECT_EQ(asserts.size(), calls);
-        EXPECT_EQ(reports.warnings().size(), calls);
+        EXPECT_EQ(asserts.size(), reported);
+        EXPECT_EQ(reports.warnings().size(), reported);
         std::set<std::string> functions;
         for (const auto& report : asserts) {
             functions.insert(report.function);

@@ -22,8 +22,9 @@ namespace tarn::platform::qt {
 // so any number of threads may call them at the same time.
 //
 // Every init says what it did through the logging category "tarn.iconresources" at info level
-// (off unless the host turns it on): the path and the number of entries, or why the table is
-// empty.
+// (off unless the host turns it on): the path (escaped, as in every report) and the number of
+// entries, or why the table is empty. read() reads a file the same way without the table, reports
+// or log lines, for a program that checks a map of its own.
 class TARN_ICONRESOURCES_EXPORT IconNameMapper {
 public:
     // What the latest init made of its file.
@@ -31,11 +32,21 @@ public:
         notInitialized, // init has not run yet
         loaded,         // the table holds the file's entries (none for "{}")
         missing,        // nothing at the path, or a symbolic link to nothing
-        notRegularFile, // a directory, FIFO, socket or device: never opened
+        notRegularFile, // a directory, FIFO, socket or device: never read or waited on
         unreadable,     // cannot be opened or read, or not even examined (a link loop)
         parseError,     // not JSON: reported through the assertion facility
         wrongShape,     // JSON but not an object of strings: init threw type_error (302)
         outOfRange,     // a number too large for a double: init threw out_of_range (406)
+    };
+
+    // What a file holds, as init would take it.
+    struct File {
+        Outcome outcome = Outcome::notInitialized;
+        // The object's members (a repeated name with its last value); empty unless loaded.
+        std::map<std::string, std::string> entries;
+        // The JSON library's error text for parseError, wrongShape and outOfRange, cut after
+        // 4 KiB with a marker; empty otherwise.
+        std::string error;
     };
 
     IconNameMapper(const IconNameMapper&) = delete;
@@ -48,7 +59,12 @@ public:
     // Valid JSON of the wrong shape lets the JSON library's
     // type_error (302) escape, and a number too large for a double its out_of_range (406);
     // the table is then empty too.
+    // The file is opened without blocking and its type checked on the opened file, so a FIFO
+    // or device put in its place at any moment is refused, never waited on.
     static void init(const std::filesystem::path& path);
+    // Reads `path` exactly as init does into a File of its own, leaving the table alone. Reports
+    // nothing, logs nothing and throws nothing but std::bad_alloc; any thread may call it.
+    static File read(const std::filesystem::path& path);
     // The table of the latest init. Before any init: a report, and an empty table that a
     // later init does not fill.
     static IconNameMapper& get();

@@ -5,8 +5,10 @@
 #include "Platform/Qt/IconResources/IconResources.h"
 
 #include "Base/Assert/Assert.h"
+#include "Platform/Qt/IconResources/CallReports.h"
 #include "Platform/Qt/IconResources/IconResourcesLogging.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QColor>
 #include <QFileInfo>
@@ -28,6 +30,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <mutex>
 #include <new>
 #include <set>
 #include <string>
@@ -53,54 +56,87 @@ bool hasGuiApplication()
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
-void reportOutsideGuiThread(std::string_view function)
+constexpr std::string_view resetInstanceName = "tarn::platform::qt::IconResources::resetInstance";
+
+// The id of the GUI thread while its application object lives: learned on that thread at its
+// first call, cleared by a post-routine as the application is destroyed. A worker compares it
+// with its own id and never looks at the application object, which the GUI thread may be
+// destroying at that very moment.
+constinit std::atomic<Qt::HANDLE> guiThreadId{nullptr};
+
+void forgetGuiThread()
 {
-    if (!assert::Assert::isEnabled() && !iconResourcesLog().isWarningEnabled()) {
-        return;
-    }
-    const std::string message =
-        std::string(function) + " called outside the GUI thread: nothing is handed out.";
-    TARN_REPORT(function, message);
-    qCWarning(iconResourcesLog, "%s", message.c_str());
+    guiThreadId.store(nullptr, std::memory_order_release);
 }
 
-// The application object and the id of its thread, as last seen on that thread. Every cache hit
-// asks for the current thread: QThread::currentThread() and QObject::thread() cost a tenth of a
-// hit, QThread::currentThreadId() costs an instruction. The application is stored last and read
-// first, so that whoever sees it sees its thread's id. Qt wants the application object on the
-// main thread; one made again at the old one's address on another thread would be trusted on the
-// old thread until the new one's first call.
-constinit std::atomic<const QCoreApplication*> knownApplication{nullptr};
-constinit std::atomic<Qt::HANDLE> knownGuiThreadId{nullptr};
+// Takes the post-routine back when the library is unloaded, so that Qt never calls into
+// unmapped code.
+struct PostRoutineRemoval {
+    PostRoutineRemoval() = default;
+    PostRoutineRemoval(const PostRoutineRemoval&) = delete;
+    PostRoutineRemoval& operator=(const PostRoutineRemoval&) = delete;
+    ~PostRoutineRemoval() { qRemovePostRoutine(&forgetGuiThread); }
+};
 
-// The first call on a thread whose id is not the one known: learns the GUI thread, or reports
-// the call. Out of line, so that the test below stays a few instructions.
-[[gnu::noinline]] bool learnGuiThread(const QCoreApplication* application,
-                                      std::string_view function)
+enum class Caller { guiThread, otherThread, noApplication };
+
+// No GUI thread known yet. The main thread's event dispatcher, which an application object
+// makes and takes away with it, says whether one exists and whether this is its thread, without
+// reading the object. Only on that thread is the object itself asked. Out of line, so that the
+// test below stays a few instructions.
+[[gnu::noinline]] Caller learnGuiThread()
 {
-    if (application->thread() != QThread::currentThread()) {
-        reportOutsideGuiThread(function);
-        return false;
+    const QAbstractEventDispatcher* mainDispatcher = QCoreApplication::eventDispatcher();
+    if (mainDispatcher == nullptr) {
+        return Caller::noApplication;
     }
-    knownGuiThreadId.store(QThread::currentThreadId(), std::memory_order_relaxed);
-    knownApplication.store(application, std::memory_order_release);
-    return true;
+    if (QAbstractEventDispatcher::instance() != mainDispatcher) {
+        return Caller::otherThread;
+    }
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr) {
+        return Caller::noApplication;
+    }
+    if (application->thread() != QThread::currentThread()) {
+        return Caller::otherThread;
+    }
+    static const PostRoutineRemoval removal;
+    // Qt empties its list as it calls it: one registration per application object.
+    qAddPostRoutine(&forgetGuiThread);
+    guiThreadId.store(QThread::currentThreadId(), std::memory_order_release);
+    return Caller::guiThread;
+}
+
+[[gnu::always_inline]] inline Caller caller()
+{
+    const Qt::HANDLE known = guiThreadId.load(std::memory_order_acquire);
+    if (known == QThread::currentThreadId()) {
+        return Caller::guiThread;
+    }
+    return known != nullptr ? Caller::otherThread : learnGuiThread();
 }
 
 // Whether a call may use the caches and Qt's paint objects: only on the application object's
 // thread, and only while there is one, since a pixmap painted without it aborts the process.
 [[gnu::always_inline]] inline bool servesHere(std::string_view function)
 {
-    const QCoreApplication* application = QCoreApplication::instance();
-    if (application == nullptr) {
+    switch (caller()) {
+    case Caller::guiThread:
+        return true;
+    case Caller::otherThread:
+        CallReports::outsideGuiThread(function, "nothing is handed out.");
+        return false;
+    case Caller::noApplication:
+        CallReports::withoutApplication(QCoreApplication::closingDown());
         return false;
     }
-    if (application == knownApplication.load(std::memory_order_acquire)
-        && QThread::currentThreadId() == knownGuiThreadId.load(std::memory_order_relaxed)) {
-        return true;
-    }
-    return learnGuiThread(application, function);
+    return false;
 }
+
+// The service behind instance(), published once it is complete, so that the first calls of
+// several threads create one service and a later call takes no lock.
+constinit std::atomic<IconResources*> publishedService{nullptr};
+constinit std::mutex serviceCreation;
 
 // The style is the QApplication's; a host with a QGuiApplication alone has none.
 QIcon criticalIcon()
@@ -148,8 +184,8 @@ void sayFallback(std::set<std::string, std::less<>>& said, std::string_view name
         why = "cannot be drawn without a QGuiApplication";
     }
     qCInfo(iconResourcesLog).nospace().noquote()
-        << "Icon \"" << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) << "\" "
-        << why << ": the critical icon stands in for it.";
+        << "Icon \"" << QString::fromStdString(escapedForLog(name)) << "\" " << why
+        << ": the critical icon stands in for it.";
 }
 
 // The side of the square a drawing is fitted into: a whole multiple of a narrow drawing's width,
@@ -274,25 +310,48 @@ std::unique_ptr<Image> copyOf(const Image& image)
 
 std::unique_ptr<IconResources>& IconResources::instanceStorage()
 {
+    // Made before the storage, so that it is destroyed after it: the service's destructor logs.
+    [[maybe_unused]] static const QLoggingCategory& log = iconResourcesLog();
     static std::unique_ptr<IconResources> storage;
     return storage;
 }
 
 IconResources& IconResources::instance()
 {
+    if (IconResources* service = publishedService.load(std::memory_order_acquire)) {
+        return *service;
+    }
+    const std::lock_guard lock(serviceCreation);
     auto& storage = instanceStorage();
     if (!storage) {
         storage.reset(new IconResources);
     }
+    publishedService.store(storage.get(), std::memory_order_release);
     return *storage;
 }
 
 void IconResources::resetInstance()
 {
-    instanceStorage().reset();
+    if (caller() == Caller::otherThread) {
+        CallReports::outsideGuiThread(resetInstanceName, "the service is left as it is.");
+        return;
+    }
+    std::unique_ptr<IconResources> service;
+    {
+        const std::lock_guard lock(serviceCreation);
+        publishedService.store(nullptr, std::memory_order_release);
+        // The storage is empty before the service goes, as with unique_ptr::reset.
+        service = std::move(instanceStorage());
+    }
 }
 
-IconResources::~IconResources() = default;
+IconResources::~IconResources()
+{
+    // Also when the exit destroys the service in its storage.
+    IconResources* self = this;
+    publishedService.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel);
+    CallReports::sayRepeatsAndForget();
+}
 
 bool IconResources::existsIcon(std::string_view name)
 {

@@ -36,10 +36,14 @@ struct IconWithId {
 // account: failures give a null icon (getQIcon substitutes the style's critical icon), an empty
 // image, the all-zero Guid or 1.0.
 //
-// Threads: existsIcon may be called from any thread at any time; it reads only Qt's resource
-// system. Everything else belongs to the GUI thread, the thread of the application object:
-// called from another thread it touches no cache and no Qt paint object, gives the neutral
-// result above, reports through TarnAssert and warns on the "tarn.iconresources" category.
+// Threads: instance() and existsIcon may be called from any thread at any time (threads racing
+// the first instance() get one service); existsIcon reads only Qt's resource system.
+// Everything else, resetInstance() included, belongs to the GUI thread, the thread of the
+// application object: called from another thread it touches no cache and no Qt paint object,
+// gives the neutral result above (resetInstance() leaves the service as it is), reports through
+// TarnAssert and warns on the "tarn.iconresources" category. Such a call is reported once per
+// function and thread; the repeats are counted and said in one warning when the service is
+// destroyed. Without an application object, resetInstance() may come from any thread.
 //
 // What the host's application object decides:
 // - none needed: existsIcon (and IconNameMapper) work in any process;
@@ -48,7 +52,9 @@ struct IconWithId {
 // - QApplication: the critical icon, which is its style's; without one it is null, so getQIcon
 //   of a name that does not load gives a null icon and its export is empty.
 // Once the application object is destroyed nothing is handed out any more, cached icons
-// included: Qt aborts the process when a pixmap is painted without one.
+// included: Qt aborts the process when a pixmap is painted without one. With the category's
+// info messages on, a call refused because there is no application object yet, or no more, is
+// said once per service.
 //
 // Memory: the export cache keeps every (name, width, height) that a call with useCache true
 // made, until the service is destroyed, about 270 KB for each 256x256 entry. A name that does
@@ -63,9 +69,10 @@ public:
     IconResources(const IconResources&) = delete;
     IconResources& operator=(const IconResources&) = delete;
 
-    // The service, created on first use.
+    // The service, created on first use; any thread.
     static IconResources& instance();
-    // Destroys the service with all its caches; the next instance() starts afresh.
+    // Destroys the service with all its caches; the next instance() starts afresh. GUI thread
+    // only: from another thread it is reported and does nothing.
     static void resetInstance();
 
     // Whether ":" + name exists in Qt's resource system (directories too). Loads nothing; safe
