@@ -129,6 +129,12 @@ class Refusals(unittest.TestCase):
             with self.assertRaisesRegex(SystemExit, "unknown bitmap kind 'sprite'"):
                 bitmaps.bitmap_files()
 
+    def test_a_bitmap_colour_the_palette_lacks(self):
+        scene = [('rect', 'role.w', 0, 0, 1, 1), ('rect', 'role.nothing', 0, 0, 0.5, 0.5)]
+        with mock.patch.object(bitmaps, 'BITMAPS', {'/misc/x.png': ('rgba', 8, scene)}):
+            with self.assertRaisesRegex(SystemExit, "'role.nothing', which palette.tsv has no row for"):
+                bitmaps.bitmap_files()
+
     def test_an_override_for_a_path_not_catalogued(self):
         overrides = dict(build.OVERRIDES, **{'/misc/Nowhere_16x16.svg': dict(badge='plus')})
         with mock.patch.object(build, 'OVERRIDES', overrides):

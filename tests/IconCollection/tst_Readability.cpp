@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <QSvgRenderer>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <vector>
 
 using tarn::test::cataloguePaths;
+using tarn::test::contentOf;
 using tarn::test::listed;
 using tarn::test::toolbarImage;
 
@@ -179,6 +181,44 @@ const QHash<QString, QString>& dimDrawings()
     return drawings;
 }
 
+// The as-drawn colours of the palette table, the only colours a drawing is written in.
+QSet<QRgb> paletteColours()
+{
+    QSet<QRgb> colours;
+    const QStringList lines =
+        QString::fromUtf8(contentOf(QStringLiteral(TARN_ICON_PALETTE))).split('\n');
+    int asDrawn = -1;
+    for (const QString& line : lines) {
+        const QStringList cells = line.split('\t');
+        if (line.isEmpty() || line.startsWith('#')) {
+            continue;
+        }
+        if (asDrawn < 0) {
+            asDrawn = int(cells.indexOf(QStringLiteral("as-drawn")));
+        } else if (asDrawn < cells.size()) {
+            colours.insert(QColor(cells[asDrawn]).rgb());
+        }
+    }
+    return colours;
+}
+
+// The colours of a bitmap that are neither clear nor an opaque palette colour: a gradient's
+// ramp, a soft shadow or an anti-aliased edge.
+QSet<QRgb> offPaletteColours(const QImage& image, const QSet<QRgb>& palette)
+{
+    QSet<QRgb> off;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb pixel = argb.pixel(x, y);
+            if (qAlpha(pixel) != 0 && (qAlpha(pixel) != 255 || !palette.contains(pixel))) {
+                off.insert(pixel);
+            }
+        }
+    }
+    return off;
+}
+
 } // namespace
 
 // One set of files serves light and dark window colours: every icon keeps a shape that
@@ -280,5 +320,49 @@ TEST(Readability, GapRuleTellsAnEdgeFromAFill)
                                "stroke-linecap=\"square\">"
                                + row.body + "</g></svg>";
         EXPECT_EQ(closesGapsOnDark(rendered(svg)), row.closes);
+    }
+}
+
+// The bitmaps are drawn as the drawings are: flat, in the palette's colours, no gradient or
+// shadow, so that they sit in a toolbar beside the SVG icons.
+TEST(Readability, BitmapsAreFlatInPaletteColours)
+{
+    const QSet<QRgb> palette = paletteColours();
+    ASSERT_TRUE(palette.contains(qRgb(0xff, 0xff, 0xff)));
+    QStringList shaded;
+    for (const QString& path : cataloguePaths()) {
+        if (path.endsWith(QLatin1String(".png"))) {
+            const QSet<QRgb> off = offPaletteColours(QImage(':' + path), palette);
+            if (!off.isEmpty()) {
+                shaded.append(QStringLiteral("%1 (%2 colours)").arg(path).arg(off.size()));
+            }
+        }
+    }
+    EXPECT_TRUE(shaded.isEmpty()) << shaded.size() << " with colours off the palette:\n"
+                                  << listed(shaded);
+}
+
+// The rule itself: two palette colours on clear pass; a ramp or a translucent shadow does not.
+TEST(Readability, FlatBitmapRuleCatchesRampsAndShadows)
+{
+    const QRgb ink = qRgb(0x65, 0x81, 0x9f);
+    const QRgb fill = qRgb(0xff, 0xff, 0xff);
+    const struct {
+        const char* name;
+        QRgb second;
+        bool flat;
+    } rows[] = {
+        {"ink and white", fill, true},
+        {"a step of a ramp from ink to white", qRgb(0x8f, 0xa4, 0xbc), false},
+        {"a translucent shadow", qRgba(0, 0, 0, 0x40), false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QImage image(4, 1, QImage::Format_ARGB32);
+        image.setPixel(0, 0, qRgba(0, 0, 0, 0));
+        image.setPixel(1, 0, ink);
+        image.setPixel(2, 0, row.second);
+        image.setPixel(3, 0, ink);
+        EXPECT_EQ(offPaletteColours(image, {ink, fill}).isEmpty(), row.flat);
     }
 }
