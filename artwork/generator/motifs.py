@@ -25,6 +25,11 @@ _FOLDER = ['P.k/y 1,4 6,4 8,6 18,6 18,16 1,16', 'L.k 1,8 18,8']
 _ARROW_UP = ['P/i 9,2 10,2 17,9 12,9 12,17 7,17 7,9 2,9']
 _DUCT_BOX = ['R/w 1,5 18,14']
 
+# The mark of a file-type page, by the type its band names; each its own, since two types
+# may share a hue (DWG and DWF).
+FILE_TYPE_MARKS = {'PDF': 'P', 'IFC': 'I', 'BCF': 'B', 'CFI': 'C', 'DWG': 'D', 'DXF': 'X', 'DWF': 'W', '3DS': '3',
+                   'EXE': 'E', 'XML': '<>', 'SYS': 'S'}
+
 # name: (discipline the pictogram implies or None, elements)
 MOTIFS = {
     # commands
@@ -37,7 +42,9 @@ MOTIFS = {
     'open': (None, ['P.k/y 1,3 6,3 8,5 15,5 15,8', 'P.k/y 1,16 1,3', 'P.k/Y 1,16 4,8 19,8 16,16']),
     'folder': (None, _FOLDER),
     'document': (None, _PAGE + ['L 7,9 13,9', 'L 7,12 13,12', 'L 7,15 11,15']),
-    'labelpage': (None, _PAGE + ['R.m/m 1,4 18,12', 'T.w 1,4 18,12 *']),
+    # A band in the file type's colour with its mark in bold (T2): the three letters of a
+    # file type do not read at 16 pixels, one bold glyph and a colour do.
+    'labelpage': (None, _PAGE + ['R.m/m 1,5 15,16', 'T2.w 1,5 15,16 *']),
     'print': (None, ['R/w 5,2 14,7', 'R/t 2,7 17,14', 'R.g/g 14,9 15,9', 'R/w 5,11 14,17', 'L 7,14 12,14']),
     'undo': (None, ['L3 16,16 16,9 6,9', 'P/i 1,9 6,4 6,14']),
     'redo': (None, ['L3 3,16 3,9 13,9', 'P/i 18,9 13,4 13,14']),

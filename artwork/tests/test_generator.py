@@ -14,7 +14,7 @@ from unittest import mock
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
-from generator import bitmaps, build, checks, colours, meaning, naming, svg  # noqa: E402
+from generator import bitmaps, build, checks, colours, glyphs, meaning, motifs, naming, svg  # noqa: E402
 
 
 class TableFaults(unittest.TestCase):
@@ -172,6 +172,28 @@ class Refusals(unittest.TestCase):
 def design(path, **changes):
     name = naming.name_of(path)
     return name, dataclasses.replace(meaning.design_of(name), **changes)
+
+
+class FileTypeMarks(unittest.TestCase):
+    """A file-type page shows its type by a bold mark, which must be its own and drawable."""
+
+    def test_every_type_with_a_band_has_a_mark_of_its_own(self):
+        marks = motifs.FILE_TYPE_MARKS
+        self.assertEqual({kind.upper() for kind in colours.LABEL_COLOURS}, set(marks))
+        self.assertEqual(len(set(marks.values())), len(marks))
+
+    def test_marks_fit_the_bold_box_and_keep_their_openings(self):
+        for kind, mark in motifs.FILE_TYPE_MARKS.items():
+            with self.subTest(kind):
+                pixels, width = glyphs.bold_mark(mark)
+                self.assertTrue(pixels)
+                self.assertLessEqual(max(x for x, _ in pixels), width - 1)
+                self.assertLessEqual(max(y for _, y in pixels), glyphs.BOLD_HEIGHT - 1)
+        # Doubled strokes close the openings of S and 3; their art keeps them apart from 8.
+        eight, _ = glyphs.bold_mark('8')
+        for mark in 'S3':
+            with self.subTest(mark):
+                self.assertGreater(len(eight - glyphs.bold_mark(mark)[0]), 2)
 
 
 class CornerLetters(unittest.TestCase):

@@ -62,9 +62,8 @@ struct Picture {
 };
 
 // The picture on white, in grey, as a user tells it apart from another without hue.
-Picture pictureOf(const QString& name, const QString& path)
+Picture pictureOf(const QString& name, const QImage& drawn)
 {
-    const QImage drawn = toolbarImage(path);
     QImage onWhite(drawn.size(), QImage::Format_RGB32);
     onWhite.fill(Qt::white);
     QPainter(&onWhite).drawImage(0, 0, drawn);
@@ -102,7 +101,7 @@ std::vector<Picture> pictures()
     }
     std::vector<Picture> result;
     for (auto it = chosen.cbegin(); it != chosen.cend(); ++it) {
-        result.push_back(pictureOf(it.key(), it.value()));
+        result.push_back(pictureOf(it.key(), toolbarImage(it.value())));
     }
     return result;
 }
@@ -133,4 +132,44 @@ TEST(Distinctness, NamesOutsideOneSynonymGroupLookDifferent)
         }
     }
     EXPECT_TRUE(alike.isEmpty()) << alike.size() << " look-alike pairs:\n" << listed(alike);
+}
+
+// File-type pages of different types, most with one badge among them: in grey, where their
+// bands' hues are lost, their marks alone must tell them apart, as a mark shared by two types
+// (DWG and DWF, say, by their first letter) would not.
+TEST(Distinctness, FileTypePagesTellApartByTheirMarks)
+{
+    const struct {
+        const char* type;
+        const char* path;
+    } pages[] = {
+        {"PDF", "/mappedFromDrc/PDF(asXref)_20x20.svg"},
+        {"DWG", "/mappedFromDrc/DWG(asXref)_20x20.svg"},
+        {"DXF", "/mappedFromDrc/DXF(asXref)_20x20.svg"},
+        {"CFI", "/mappedFromDrc/CFI(asXref)_20x20.svg"},
+        {"IFC", "/mappedFromDrc/MapIFCObjects_20x20.svg"},
+        {"EXE", "/mappedFromDrc/OpenEXE_20x20.svg"},
+        {"SYS", "/mappedFromDrc/OpenSYS_20x20.svg"},
+        {"XML", "/mappedFromDrc/OpenGbXML_20x20.svg"},
+        {"PDF", "/file-types/pdf.svg"},
+        {"IFC", "/file-types/ifc.svg"},
+        {"DWG", "/mappedFromDrc/DWGFile_20x20.svg"},
+        {"DWF", "/mappedFromDrc/DWF_20x20.svg"},
+        {"BCF", "/mappedFromDrc/Create_BCF_Issue_20x20.svg"},
+        {"3DS", "/mappedFromDrc/Import3DS_20x20.svg"},
+    };
+    std::vector<Picture> drawn;
+    for (const auto& page : pages) {
+        drawn.push_back(pictureOf(page.path, toolbarImage(page.path)));
+    }
+    QStringList alike;
+    for (std::size_t i = 0; i < std::size(pages); ++i) {
+        for (std::size_t j = i + 1; j < std::size(pages); ++j) {
+            if (QLatin1String(pages[i].type) != QLatin1String(pages[j].type)
+                && lookAlike(drawn[i], drawn[j])) {
+                alike.append(drawn[i].name + " = " + drawn[j].name);
+            }
+        }
+    }
+    EXPECT_TRUE(alike.isEmpty()) << alike.size() << " look-alike pages:\n" << listed(alike);
 }
