@@ -24,6 +24,7 @@ _SMALL_CUBE = ['P/t 5,7.5 10,10 10,15.5 5,13', 'P/i 10,10 15,7.5 15,13 10,15.5',
 _FOLDER = ['P.k/y 1,4 6,4 8,6 18,6 18,16 1,16', 'L.k 1,8 18,8']
 _ARROW_UP = ['P/i 9,2 10,2 17,9 12,9 12,17 7,17 7,9 2,9']
 _DUCT_BOX = ['R/w 1,5 18,14']
+_PADLOCK_BODY = ['R.k/y 3,9 16,17', 'C.k/k 9.5,11.5 1', 'R.k/k 9,12 10,14']
 
 # The mark of a file-type page, by the type its band names; each its own, since two types
 # may share a hue (DWG and DWF).
@@ -60,8 +61,10 @@ MOTIFS = {
     'move': (None, ['L 10,3 10,16', 'L 3,10 16,10', 'P/i 10,0 13,3 7,3', 'P/i 10,19 13,16 7,16',
                     'P/i 0,10 3,7 3,13', 'P/i 19,10 16,7 16,13']),
     'copy': (None, ['R/w 2,2 11,12', 'R/t 7,7 17,17']),
-    'lock': (None, ['L.k 6,9 6,5 8,3 11,3 13,5 13,9', 'R.k/y 3,9 16,17', 'R.k/k 9,12 10,14']),
-    'unlock': (None, ['L.k 13,9 13,3 11,1 8,1 6,3 6,5', 'R.k/y 3,9 16,17', 'R.k/k 9,12 10,14']),
+    # The padlock family: a shackle of twice the outline on pixel edges, crisp at 16 and 20,
+    # lifted and open on the left for unlocked; the body and keyhole alike in both.
+    'lock': (None, ['D2.k M 5.5,9 L 5.5,6 A 4,4 0 1 13.5,6 L 13.5,9'] + _PADLOCK_BODY),
+    'unlock': (None, ['D2.k M 13.5,9 L 13.5,5 A 4,4 0 0 5.5,5'] + _PADLOCK_BODY),
     'up': (None, _ARROW_UP),
     'down': (None, ['P/i 9,17 10,17 17,10 12,10 12,2 7,2 7,10 2,10']),
     'left': (None, ['P/i 2,9 2,10 9,17 9,12 17,12 17,7 9,7 9,2']),

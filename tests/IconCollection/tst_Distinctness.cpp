@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 using tarn::test::cataloguePaths;
@@ -172,4 +173,25 @@ TEST(Distinctness, FileTypePagesTellApartByTheirMarks)
         }
     }
     EXPECT_TRUE(alike.isEmpty()) << alike.size() << " look-alike pages:\n" << listed(alike);
+}
+
+// The padlocks are one family: the lock drawn by hand is the generated lock, and locked and
+// unlocked tell apart at either size.
+TEST(Distinctness, PadlocksAreOneFamily)
+{
+    const struct {
+        const char* first;
+        const char* second;
+        bool alike;
+    } pairs[] = {
+        {"/misc/Lock_16x16.svg", "/mappedFromDrc/Lock_16x16.svg", true},
+        {"/misc/Lock_16x16.svg", "/mappedFromDrc/Unlock_16x16.svg", false},
+        {"/misc/Lock_20x20.svg", "/mappedFromDrc/Unlock_20x20.svg", false},
+    };
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(std::string(pair.first) + " and " + pair.second);
+        EXPECT_EQ(lookAlike(pictureOf(pair.first, toolbarImage(pair.first)),
+                            pictureOf(pair.second, toolbarImage(pair.second))),
+                  pair.alike);
+    }
 }
