@@ -95,6 +95,15 @@ def _star(cx, cy, outer, inner, count):
             for a, r in [(math.radians(-90) + math.pi * k / count, outer if k % 2 == 0 else inner)]]
 
 
+def _rounded_square(low, high, radius, steps=8):
+    """A square from low to high in unit coordinates with corners rounded by radius."""
+    corners = [(high - radius, low + radius, -90), (high - radius, high - radius, 0),
+               (low + radius, high - radius, 90), (low + radius, low + radius, 180)]
+    return [(cx + radius * math.cos(math.radians(start + 90 * k / steps)),
+             cy + radius * math.sin(math.radians(start + 90 * k / steps)))
+            for cx, cy, start in corners for k in range(steps + 1)]
+
+
 _RIBBON = [(5, 1), (14, 1), (14, 18), (9.5, 13.5), (5, 18)]
 _PAGE = [(4, 1), (12, 1), (16, 5), (16, 18), (4, 18)]
 # The plus and the cross of the badges, in the lower right corner.
@@ -128,12 +137,12 @@ BITMAPS = {
     '/misc/star.png': ('rgba', 512, _outlined(_star(9.5, 10, 8.8, 3.6, 5), 'role.o', 'role.y')),
     '/misc/clear-view-selections.png': ('rgba', 96, _dashes(1, 1, 16, 16, _INK) + [_rect('role.b', 4, 4, 14, 14)]
                                         + _badge(_CROSS, _RED)),
+    # The application's tile, as the logo drawing shows it.
     '/misc/TARN.ICO': ('icon', (256, 128, 96, 64, 48, 32, 24, 16), [
-        ('polygon', '#1D5FB8', [(0.2, 0.02), (0.8, 0.02), (0.98, 0.2), (0.98, 0.8), (0.8, 0.98), (0.2, 0.98),
-                                (0.02, 0.8), (0.02, 0.2)]),
-        ('polygon', '#FFFFFF', [(0.2, 0.2), (0.8, 0.2), (0.8, 0.36), (0.58, 0.36), (0.58, 0.82), (0.42, 0.82),
-                                (0.42, 0.36), (0.2, 0.36)]),
-        ('rect', '#F5C04A', 0.2, 0.86, 0.8, 0.92)]),
+        ('polygon', 'role.B', _rounded_square(0.04, 0.96, 0.16)),
+        ('polygon', _WHITE, [(0.2, 0.2), (0.8, 0.2), (0.8, 0.34), (0.58, 0.34), (0.58, 0.66), (0.42, 0.66),
+                             (0.42, 0.34), (0.2, 0.34)]),
+        ('rect', 'role.y', 0.2, 0.74, 0.8, 0.8)]),
     '/misc/CURS_ORB.CUR': ('cursor', 32, [
         ('ellipse', '#000000', 0.484, 0.516, 0.44, 0.44), ('ellipse', '#FFFFFF', 0.484, 0.516, 0.41, 0.41),
         ('ellipse', '#000000', 0.484, 0.516, 0.33, 0.33), ('ellipse', '#00000000', 0.484, 0.516, 0.3, 0.3),

@@ -230,8 +230,9 @@ MOTIFS = {
     'hook': (None, ['L 10,1 10,11', 'D M 10,11 A 4,4 0 1 4,11', 'L 4,11 4,9', 'R/t 7,1 13,3']),
     'frame': (None, ['R/w 2,2 17,17', 'R/t 4,4 15,15']),
     'inside': (None, ['R/w 1,1 18,18', 'R/i 6,6 13,13']),
-    'logo': (None, ['P.B/B 4,0 15,0 19,4 19,15 15,19 4,19 0,15 0,4',
-                    'P.w/w 4,4 15,4 15,7 11,7 11,16 8,16 8,7 4,7']),
+    # The application's tile: a rounded square, as app tiles are, since an octagon reads as a stop sign.
+    'logo': (None, ['D.B/B M 4,1 L 15,1 A 3,3 0 1 18,4 L 18,15 A 3,3 0 1 15,18 L 4,18 A 3,3 0 1 1,15 L 1,4 '
+                    'A 3,3 0 1 4,1 Z', 'P.w/w 4,4 15,4 15,6 11,6 11,12 8,12 8,6 4,6', 'R.y/y 4,14 15,15']),
     'section': (None, ['R/t 3,3 16,16', 'L2~ 0.5,9.5 18.5,9.5', 'P/i 1,11 4,11 2.5,14', 'P/i 15,11 18,11 16.5,14']),
     'distributehorizontal': (None, ['R/i 1,5 4,14', 'R/i 8,5 11,14', 'R/i 15,5 18,14', 'L 1,17 18,17']),
     'distributevertical': (None, ['R/i 5,1 14,4', 'R/i 5,8 14,11', 'R/i 5,15 14,18', 'L 17,1 17,18']),
