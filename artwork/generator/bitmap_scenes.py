@@ -7,7 +7,8 @@
 The PNG files are drawn as the SVG drawings are: on the 20 x 20 grid of pixel centres, an
 outline in an ink of palette.tsv around a flat fill, and a badge cut out of the
 drawing by a clear gap. Their colours are palette roles (or CLEAR), so that no shade creeps
-in that the table lacks; the Windows icon and the cursor keep the colours of their formats.
+in that the table lacks; the Windows icon is the logo's tile, and the cursor keeps the
+black and white of its format.
 """
 
 import math
@@ -64,10 +65,6 @@ _HALF = OUTLINE / 2
 def _outlined(points, ink, fill):
     """A polygon on pixel centres with the outline centred on its edges, as the SVG drawings stroke it."""
     return [_polygon(ink, points, _HALF), _polygon(fill, points, -_HALF)]
-
-
-def _solid(points, ink):
-    return [_polygon(ink, points, 0.5)]
 
 
 def _badge(points, ink):

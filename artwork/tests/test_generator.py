@@ -14,7 +14,7 @@ from unittest import mock
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
-from generator import bitmaps, build, checks, colours, glyphs, meaning, motifs, naming, svg  # noqa: E402
+from generator import bitmap_scenes, bitmaps, build, checks, colours, glyphs, meaning, motifs, naming, svg  # noqa: E402
 
 
 class TableFaults(unittest.TestCase):
@@ -172,6 +172,29 @@ class Refusals(unittest.TestCase):
 def design(path, **changes):
     name = naming.name_of(path)
     return name, dataclasses.replace(meaning.design_of(name), **changes)
+
+
+class BitmapOutlines(unittest.TestCase):
+    """The bitmaps stroke a shape by growing and shrinking it: either way round, corners mitred."""
+
+    def test_grows_and_shrinks_each_edge_by_the_distance(self):
+        square = [(0, 0), (4, 0), (4, 4), (0, 4)]
+        notch = [(0, 0), (4, 0), (4, 4), (2, 2), (0, 4)]
+        root2 = 2 ** 0.5
+        cases = [
+            ('square, clockwise', square, 1, [(-1, -1), (5, -1), (5, 5), (-1, 5)]),
+            ('square, counter-clockwise', square[::-1], 1, [(-1, 5), (5, 5), (5, -1), (-1, -1)]),
+            ('square, shrunk', square, -1, [(1, 1), (3, 1), (3, 3), (1, 3)]),
+            # The notch of a ribbon moves down with its edges.
+            ('notch', notch, 1, [(-1, -1), (5, -1), (5, 5 + root2), (2, 2 + root2), (-1, 5 + root2)]),
+        ]
+        for name, points, distance, expected in cases:
+            with self.subTest(name):
+                grown = bitmap_scenes._offset(points, distance)
+                self.assertEqual(len(grown), len(expected))
+                for (x, y), (ex, ey) in zip(grown, expected):
+                    self.assertAlmostEqual(x, ex)
+                    self.assertAlmostEqual(y, ey)
 
 
 class FileTypeMarks(unittest.TestCase):
