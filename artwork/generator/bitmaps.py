@@ -8,7 +8,8 @@ import math
 import struct
 import zlib
 
-from .bitmap_scenes import BITMAPS, CURSOR_HOT_SPOT
+from .bitmap_scenes import BITMAPS, CLEAR, CURSOR_HOT_SPOT
+from .colours import AS_DRAWN
 
 
 class Raster:
@@ -69,8 +70,19 @@ def png(width, height, colour_type, rows, palette=None):
     return b'\x89PNG\r\n\x1a\n' + b''.join(chunks)
 
 
+def colour_of(name):
+    """A palette role's colour, clear, or a colour the scene spells as #RRGGBB[AA]."""
+    if name == CLEAR:
+        return '#00000000'
+    if name.startswith('#'):
+        return name
+    if name not in AS_DRAWN:
+        raise SystemExit(f'a bitmap asks for {name!r}, which palette.tsv has no row for')
+    return AS_DRAWN[name]
+
+
 def rgba(colour):
-    text = colour.lstrip('#')
+    text = colour_of(colour).lstrip('#')
     alpha = int(text[6:8], 16) if len(text) == 8 else 255
     return int(text[0:2], 16), int(text[2:4], 16), int(text[4:6], 16), alpha
 

@@ -62,3 +62,26 @@ def glyph_pixels(character):
             steps = max(abs(x2 - x1), abs(y2 - y1))
             pixels.update((x1 + (x2 - x1) * k // steps, y1 + (y2 - y1) * k // steps) for k in range(steps + 1))
     return pixels
+
+
+# A bold mark is one pixel higher than a glyph, and as wide as its art or one wider than a glyph.
+BOLD_HEIGHT = GLYPH_HEIGHT + 1
+
+# Bold glyphs drawn by hand where doubling the strokes would close an opening: a doubled S
+# or 3 reads as 8. One string a row, # for ink.
+BOLD_ART = {
+    'S': ('.#####', '##....', '##....', '.####.', '....##', '....##', '....##', '#####.'),
+    '3': ('#####.', '....##', '....##', '.####.', '....##', '....##', '....##', '#####.'),
+    '<>': ('..##..##..', '..##..##..', '.##....##.', '##......##', '##......##', '.##....##.', '..##..##..',
+           '..##..##..'),
+}
+
+
+def bold_mark(mark):
+    """The pixels and the width of a bold mark: its art, or its glyph with each pixel doubled
+    to the right and below."""
+    if mark in BOLD_ART:
+        art = BOLD_ART[mark]
+        return {(x, y) for y, row in enumerate(art) for x, ink in enumerate(row) if ink == '#'}, len(art[0])
+    pixels = glyph_pixels(mark)
+    return pixels | {(x + dx, y + dy) for x, y in pixels for dx, dy in ((1, 0), (0, 1), (1, 1))}, GLYPH_WIDTH + 1

@@ -24,6 +24,12 @@ _SMALL_CUBE = ['P/t 5,7.5 10,10 10,15.5 5,13', 'P/i 10,10 15,7.5 15,13 10,15.5',
 _FOLDER = ['P.k/y 1,4 6,4 8,6 18,6 18,16 1,16', 'L.k 1,8 18,8']
 _ARROW_UP = ['P/i 9,2 10,2 17,9 12,9 12,17 7,17 7,9 2,9']
 _DUCT_BOX = ['R/w 1,5 18,14']
+_PADLOCK_BODY = ['R.k/y 3,9 16,17', 'C.k/k 9.5,11.5 1', 'R.k/k 9,12 10,14']
+
+# The mark of a file-type page, by the type its band names; each its own, since two types
+# may share a hue (DWG and DWF).
+FILE_TYPE_MARKS = {'PDF': 'P', 'IFC': 'I', 'BCF': 'B', 'CFI': 'C', 'DWG': 'D', 'DXF': 'X', 'DWF': 'W', '3DS': '3',
+                   'EXE': 'E', 'XML': '<>', 'SYS': 'S'}
 
 # name: (discipline the pictogram implies or None, elements)
 MOTIFS = {
@@ -37,7 +43,9 @@ MOTIFS = {
     'open': (None, ['P.k/y 1,3 6,3 8,5 15,5 15,8', 'P.k/y 1,16 1,3', 'P.k/Y 1,16 4,8 19,8 16,16']),
     'folder': (None, _FOLDER),
     'document': (None, _PAGE + ['L 7,9 13,9', 'L 7,12 13,12', 'L 7,15 11,15']),
-    'labelpage': (None, _PAGE + ['R.m/m 1,4 18,12', 'T.w 1,4 18,12 *']),
+    # A band in the file type's colour with its mark in bold (T2): the three letters of a
+    # file type do not read at 16 pixels, one bold glyph and a colour do.
+    'labelpage': (None, _PAGE + ['R.m/m 1,5 15,16', 'T2.w 1,5 15,16 *']),
     'print': (None, ['R/w 5,2 14,7', 'R/t 2,7 17,14', 'R.g/g 14,9 15,9', 'R/w 5,11 14,17', 'L 7,14 12,14']),
     'undo': (None, ['L3 16,16 16,9 6,9', 'P/i 1,9 6,4 6,14']),
     'redo': (None, ['L3 3,16 3,9 13,9', 'P/i 18,9 13,4 13,14']),
@@ -53,8 +61,10 @@ MOTIFS = {
     'move': (None, ['L 10,3 10,16', 'L 3,10 16,10', 'P/i 10,0 13,3 7,3', 'P/i 10,19 13,16 7,16',
                     'P/i 0,10 3,7 3,13', 'P/i 19,10 16,7 16,13']),
     'copy': (None, ['R/w 2,2 11,12', 'R/t 7,7 17,17']),
-    'lock': (None, ['L.k 6,9 6,5 8,3 11,3 13,5 13,9', 'R.k/y 3,9 16,17', 'R.k/k 9,12 10,14']),
-    'unlock': (None, ['L.k 13,9 13,3 11,1 8,1 6,3 6,5', 'R.k/y 3,9 16,17', 'R.k/k 9,12 10,14']),
+    # The padlock family: a shackle of twice the outline on pixel edges, crisp at 16 and 20,
+    # lifted and open on the left for unlocked; the body and keyhole alike in both.
+    'lock': (None, ['D2.k M 5.5,9 L 5.5,6 A 4,4 0 1 13.5,6 L 13.5,9'] + _PADLOCK_BODY),
+    'unlock': (None, ['D2.k M 13.5,9 L 13.5,5 A 4,4 0 0 5.5,5'] + _PADLOCK_BODY),
     'up': (None, _ARROW_UP),
     'down': (None, ['P/i 9,17 10,17 17,10 12,10 12,2 7,2 7,10 2,10']),
     'left': (None, ['P/i 2,9 2,10 9,17 9,12 17,12 17,7 9,7 9,2']),
@@ -220,8 +230,9 @@ MOTIFS = {
     'hook': (None, ['L 10,1 10,11', 'D M 10,11 A 4,4 0 1 4,11', 'L 4,11 4,9', 'R/t 7,1 13,3']),
     'frame': (None, ['R/w 2,2 17,17', 'R/t 4,4 15,15']),
     'inside': (None, ['R/w 1,1 18,18', 'R/i 6,6 13,13']),
-    'logo': (None, ['P.B/B 4,0 15,0 19,4 19,15 15,19 4,19 0,15 0,4',
-                    'P.w/w 4,4 15,4 15,7 11,7 11,16 8,16 8,7 4,7']),
+    # The application's tile: a rounded square, as app tiles are, since an octagon reads as a stop sign.
+    'logo': (None, ['D.B/B M 4,1 L 15,1 A 3,3 0 1 18,4 L 18,15 A 3,3 0 1 15,18 L 4,18 A 3,3 0 1 1,15 L 1,4 '
+                    'A 3,3 0 1 4,1 Z', 'P.w/w 4,4 15,4 15,6 11,6 11,12 8,12 8,6 4,6', 'R.y/y 4,14 15,15']),
     'section': (None, ['R/t 3,3 16,16', 'L2~ 0.5,9.5 18.5,9.5', 'P/i 1,11 4,11 2.5,14', 'P/i 15,11 18,11 16.5,14']),
     'distributehorizontal': (None, ['R/i 1,5 4,14', 'R/i 8,5 11,14', 'R/i 15,5 18,14', 'L 1,17 18,17']),
     'distributevertical': (None, ['R/i 5,1 14,4', 'R/i 5,8 14,11', 'R/i 5,15 14,18', 'L 17,1 17,18']),

@@ -11,8 +11,8 @@ from dataclasses import dataclass
 from .canvases import (CANVAS_EXCEPTIONS, PX_UNIT, UNSIZED_CANVASES, VIEWBOX_ONLY, VIEWBOX_ORIGINS, WIDE_LABELS,
                        XML_DECLARATION_DIRECTORIES)
 from .colours import LABEL_COLOURS, LIGHT_ROLES, PALETTES, PLATE_INK, ROLE_COLOURS
-from .glyphs import GLYPH_HEIGHT, GLYPH_WIDTH, glyph_pixels
-from .motifs import BADGES, MOTIFS
+from .glyphs import BOLD_HEIGHT, GLYPH_HEIGHT, GLYPH_WIDTH, bold_mark, glyph_pixels
+from .motifs import BADGES, FILE_TYPE_MARKS, MOTIFS
 from .naming import SIZE_IN_NAME
 
 
@@ -179,7 +179,7 @@ class Drawing:
             self.star(box, args, op == 'G', paint)
         else:
             text = args[2] if len(args) > 2 and args[2] != '*' else label
-            self.label(box, args, text, stroke if stroke != '-' else 'i')
+            self.label(box, args, text, stroke if stroke != '-' else 'i', bold=weight > 1)
 
     @staticmethod
     def slanted(op, args):
@@ -234,11 +234,25 @@ class Drawing:
         text = ' '.join(f'{fmt(cx + r * math.cos(a))},{fmt(cy + r * math.sin(a))}' for a, r in corners)
         self.add('polygon', f'points="{text}"', paint)
 
-    def label(self, box, args, text, role):
+    def label(self, box, args, text, role, bold):
+        """T2 writes the bold mark of the file type that text names, T the text itself."""
         (x1, y1), (x2, y2) = box.point(*pair(args[0])), box.point(*pair(args[1]))
         left, top = math.floor(min(x1, x2)), math.floor(min(y1, y2))
         width, height = math.ceil(abs(x2 - x1)) + 1, math.ceil(abs(y2 - y1)) + 1
-        self.text(text, left, top, width, height, role)
+        if bold:
+            self.mark(FILE_TYPE_MARKS.get(text, text[:1]), left, top, width, height, role)
+        else:
+            self.text(text, left, top, width, height, role)
+
+    def mark(self, mark, left, top, width, height, role):
+        """Centres a bold mark in a pixel rectangle, scaled by whole pixels as large as fits,
+        a pixel clear of its edges: a white mark touching a white page would run into it."""
+        left, top, width, height = left + 1, top + 1, width - 2, height - 2
+        pixels, mark_width = bold_mark(mark)
+        scale = max(1, min(width // mark_width, height // BOLD_HEIGHT))
+        x0 = left + (width - mark_width * scale) // 2
+        y0 = top + (height - BOLD_HEIGHT * scale) // 2
+        self.pixel_runs(pixels, x0, y0, scale, role)
 
     def text(self, text, left, top, width, height, role):
         """Centres text of the stroke alphabet in a pixel rectangle, as large as fits."""
@@ -250,6 +264,9 @@ class Drawing:
         y0 = top + (height - GLYPH_HEIGHT * scale) // 2
         pixels = {(index * (GLYPH_WIDTH + 1) + x, y) for index, character in enumerate(text)
                   for x, y in glyph_pixels(character)}
+        self.pixel_runs(pixels, x0, y0, scale, role)
+
+    def pixel_runs(self, pixels, x0, y0, scale, role):
         # One filled path of pixel runs: crisp at any scale and far cheaper to rasterise than strokes.
         runs = []
         for y in sorted({y for _, y in pixels}):

@@ -14,7 +14,7 @@ from unittest import mock
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
-from generator import bitmaps, build, checks, colours, meaning, naming, svg  # noqa: E402
+from generator import bitmap_scenes, bitmaps, build, checks, colours, glyphs, meaning, motifs, naming, svg  # noqa: E402
 
 
 class TableFaults(unittest.TestCase):
@@ -129,6 +129,12 @@ class Refusals(unittest.TestCase):
             with self.assertRaisesRegex(SystemExit, "unknown bitmap kind 'sprite'"):
                 bitmaps.bitmap_files()
 
+    def test_a_bitmap_colour_the_palette_lacks(self):
+        scene = [('rect', 'role.w', 0, 0, 1, 1), ('rect', 'role.nothing', 0, 0, 0.5, 0.5)]
+        with mock.patch.object(bitmaps, 'BITMAPS', {'/misc/x.png': ('rgba', 8, scene)}):
+            with self.assertRaisesRegex(SystemExit, "'role.nothing', which palette.tsv has no row for"):
+                bitmaps.bitmap_files()
+
     def test_an_override_for_a_path_not_catalogued(self):
         overrides = dict(build.OVERRIDES, **{'/misc/Nowhere_16x16.svg': dict(badge='plus')})
         with mock.patch.object(build, 'OVERRIDES', overrides):
@@ -166,6 +172,51 @@ class Refusals(unittest.TestCase):
 def design(path, **changes):
     name = naming.name_of(path)
     return name, dataclasses.replace(meaning.design_of(name), **changes)
+
+
+class BitmapOutlines(unittest.TestCase):
+    """The bitmaps stroke a shape by growing and shrinking it: either way round, corners mitred."""
+
+    def test_grows_and_shrinks_each_edge_by_the_distance(self):
+        square = [(0, 0), (4, 0), (4, 4), (0, 4)]
+        notch = [(0, 0), (4, 0), (4, 4), (2, 2), (0, 4)]
+        root2 = 2 ** 0.5
+        cases = [
+            ('square, clockwise', square, 1, [(-1, -1), (5, -1), (5, 5), (-1, 5)]),
+            ('square, counter-clockwise', square[::-1], 1, [(-1, 5), (5, 5), (5, -1), (-1, -1)]),
+            ('square, shrunk', square, -1, [(1, 1), (3, 1), (3, 3), (1, 3)]),
+            # The notch of a ribbon moves down with its edges.
+            ('notch', notch, 1, [(-1, -1), (5, -1), (5, 5 + root2), (2, 2 + root2), (-1, 5 + root2)]),
+        ]
+        for name, points, distance, expected in cases:
+            with self.subTest(name):
+                grown = bitmap_scenes._offset(points, distance)
+                self.assertEqual(len(grown), len(expected))
+                for (x, y), (ex, ey) in zip(grown, expected):
+                    self.assertAlmostEqual(x, ex)
+                    self.assertAlmostEqual(y, ey)
+
+
+class FileTypeMarks(unittest.TestCase):
+    """A file-type page shows its type by a bold mark, which must be its own and drawable."""
+
+    def test_every_type_with_a_band_has_a_mark_of_its_own(self):
+        marks = motifs.FILE_TYPE_MARKS
+        self.assertEqual({kind.upper() for kind in colours.LABEL_COLOURS}, set(marks))
+        self.assertEqual(len(set(marks.values())), len(marks))
+
+    def test_marks_fit_the_bold_box_and_keep_their_openings(self):
+        for kind, mark in motifs.FILE_TYPE_MARKS.items():
+            with self.subTest(kind):
+                pixels, width = glyphs.bold_mark(mark)
+                self.assertTrue(pixels)
+                self.assertLessEqual(max(x for x, _ in pixels), width - 1)
+                self.assertLessEqual(max(y for _, y in pixels), glyphs.BOLD_HEIGHT - 1)
+        # Doubled strokes close the openings of S and 3; their art keeps them apart from 8.
+        eight, _ = glyphs.bold_mark('8')
+        for mark in 'S3':
+            with self.subTest(mark):
+                self.assertGreater(len(eight - glyphs.bold_mark(mark)[0]), 2)
 
 
 class CornerLetters(unittest.TestCase):

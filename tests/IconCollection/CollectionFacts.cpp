@@ -184,6 +184,17 @@ QImage toolbarImage(const QString& path)
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
+QImage imageAt(const QString& path, int side)
+{
+    QSvgRenderer renderer(':' + path);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
 std::string listed(const QStringList& names)
 {
     return names.join('\n').toStdString();

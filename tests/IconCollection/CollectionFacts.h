@@ -47,6 +47,9 @@ bool hasPaint(const QImage& image, const QRect& area);
 // canvas scaled to fit and centred, on a transparent ground; a status-bar strip at its own size.
 QImage toolbarImage(const QString& path);
 
+// A square SVG icon drawn at side pixels, on a transparent ground.
+QImage imageAt(const QString& path, int side);
+
 // For failure messages: one name a line.
 std::string listed(const QStringList& names);
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 using tarn::test::cataloguePaths;
@@ -62,9 +63,8 @@ struct Picture {
 };
 
 // The picture on white, in grey, as a user tells it apart from another without hue.
-Picture pictureOf(const QString& name, const QString& path)
+Picture pictureOf(const QString& name, const QImage& drawn)
 {
-    const QImage drawn = toolbarImage(path);
     QImage onWhite(drawn.size(), QImage::Format_RGB32);
     onWhite.fill(Qt::white);
     QPainter(&onWhite).drawImage(0, 0, drawn);
@@ -102,7 +102,7 @@ std::vector<Picture> pictures()
     }
     std::vector<Picture> result;
     for (auto it = chosen.cbegin(); it != chosen.cend(); ++it) {
-        result.push_back(pictureOf(it.key(), it.value()));
+        result.push_back(pictureOf(it.key(), toolbarImage(it.value())));
     }
     return result;
 }
@@ -133,4 +133,65 @@ TEST(Distinctness, NamesOutsideOneSynonymGroupLookDifferent)
         }
     }
     EXPECT_TRUE(alike.isEmpty()) << alike.size() << " look-alike pairs:\n" << listed(alike);
+}
+
+// File-type pages of different types, most with one badge among them: in grey, where their
+// bands' hues are lost, their marks alone must tell them apart, as a mark shared by two types
+// (DWG and DWF, say, by their first letter) would not.
+TEST(Distinctness, FileTypePagesTellApartByTheirMarks)
+{
+    const struct {
+        const char* type;
+        const char* path;
+    } pages[] = {
+        {"PDF", "/mappedFromDrc/PDF(asXref)_20x20.svg"},
+        {"DWG", "/mappedFromDrc/DWG(asXref)_20x20.svg"},
+        {"DXF", "/mappedFromDrc/DXF(asXref)_20x20.svg"},
+        {"CFI", "/mappedFromDrc/CFI(asXref)_20x20.svg"},
+        {"IFC", "/mappedFromDrc/MapIFCObjects_20x20.svg"},
+        {"EXE", "/mappedFromDrc/OpenEXE_20x20.svg"},
+        {"SYS", "/mappedFromDrc/OpenSYS_20x20.svg"},
+        {"XML", "/mappedFromDrc/OpenGbXML_20x20.svg"},
+        {"PDF", "/file-types/pdf.svg"},
+        {"IFC", "/file-types/ifc.svg"},
+        {"DWG", "/mappedFromDrc/DWGFile_20x20.svg"},
+        {"DWF", "/mappedFromDrc/DWF_20x20.svg"},
+        {"BCF", "/mappedFromDrc/Create_BCF_Issue_20x20.svg"},
+        {"3DS", "/mappedFromDrc/Import3DS_20x20.svg"},
+    };
+    std::vector<Picture> drawn;
+    for (const auto& page : pages) {
+        drawn.push_back(pictureOf(page.path, toolbarImage(page.path)));
+    }
+    QStringList alike;
+    for (std::size_t i = 0; i < std::size(pages); ++i) {
+        for (std::size_t j = i + 1; j < std::size(pages); ++j) {
+            if (QLatin1String(pages[i].type) != QLatin1String(pages[j].type)
+                && lookAlike(drawn[i], drawn[j])) {
+                alike.append(drawn[i].name + " = " + drawn[j].name);
+            }
+        }
+    }
+    EXPECT_TRUE(alike.isEmpty()) << alike.size() << " look-alike pages:\n" << listed(alike);
+}
+
+// The padlocks are one family: the lock drawn by hand is the generated lock, and locked and
+// unlocked tell apart at either size.
+TEST(Distinctness, PadlocksAreOneFamily)
+{
+    const struct {
+        const char* first;
+        const char* second;
+        bool alike;
+    } pairs[] = {
+        {"/misc/Lock_16x16.svg", "/mappedFromDrc/Lock_16x16.svg", true},
+        {"/misc/Lock_16x16.svg", "/mappedFromDrc/Unlock_16x16.svg", false},
+        {"/misc/Lock_20x20.svg", "/mappedFromDrc/Unlock_20x20.svg", false},
+    };
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(std::string(pair.first) + " and " + pair.second);
+        EXPECT_EQ(lookAlike(pictureOf(pair.first, toolbarImage(pair.first)),
+                            pictureOf(pair.second, toolbarImage(pair.second))),
+                  pair.alike);
+    }
 }

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <QSvgRenderer>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 #include <vector>
 
 using tarn::test::cataloguePaths;
+using tarn::test::contentOf;
+using tarn::test::imageAt;
 using tarn::test::listed;
 using tarn::test::toolbarImage;
 
@@ -179,6 +182,87 @@ const QHash<QString, QString>& dimDrawings()
     return drawings;
 }
 
+// The as-drawn colour of each role of the palette table, the only colours a drawing is written in.
+QHash<QString, QRgb> paletteTable()
+{
+    QHash<QString, QRgb> colours;
+    const QStringList lines =
+        QString::fromUtf8(contentOf(QStringLiteral(TARN_ICON_PALETTE))).split('\n');
+    qsizetype asDrawn = -1;
+    for (const QString& line : lines) {
+        const QStringList cells = line.split('\t');
+        if (line.isEmpty() || line.startsWith('#')) {
+            continue;
+        }
+        if (asDrawn < 0) {
+            asDrawn = cells.indexOf(QStringLiteral("as-drawn"));
+        } else if (asDrawn < cells.size()) {
+            colours.insert(cells.first(), QColor(cells[asDrawn]).rgb());
+        }
+    }
+    return colours;
+}
+
+QSet<QRgb> paletteColours()
+{
+    const QHash<QString, QRgb> table = paletteTable();
+    return {table.cbegin(), table.cend()};
+}
+
+// Pixels of a band: within a few levels of its colour in every channel.
+bool ofBand(QRgb pixel, QRgb band)
+{
+    constexpr int near = 40;
+    return qAlpha(pixel) == 255 && std::abs(qRed(pixel) - qRed(band)) < near
+           && std::abs(qGreen(pixel) - qGreen(band)) < near
+           && std::abs(qBlue(pixel) - qBlue(band)) < near;
+}
+
+// The pixels of the mark on a file-type page's band: at 3:1 or more against the band, with
+// the band on both sides of them along their row and their column.
+int markPixels(const QImage& image, QRgb band)
+{
+    const double bandLuminance = luminance(qRed(band), qGreen(band), qBlue(band));
+    const auto bandAt = [&](int x, int y) { return ofBand(image.pixel(x, y), band); };
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) < 255
+                || contrast(luminance(qRed(pixel), qGreen(pixel), qBlue(pixel)), bandLuminance)
+                       < visible) {
+                continue;
+            }
+            bool left = false, right = false, above = false, below = false;
+            for (int i = 0; i < image.width(); ++i) {
+                (i < x ? left : right) |= i != x && bandAt(i, y);
+            }
+            for (int j = 0; j < image.height(); ++j) {
+                (j < y ? above : below) |= j != y && bandAt(x, j);
+            }
+            count += left && right && above && below ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// The colours of a bitmap that are neither clear nor an opaque palette colour: a gradient's
+// ramp, a soft shadow or an anti-aliased edge.
+QSet<QRgb> offPaletteColours(const QImage& image, const QSet<QRgb>& palette)
+{
+    QSet<QRgb> off;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb pixel = argb.pixel(x, y);
+            if (qAlpha(pixel) != 0 && (qAlpha(pixel) != 255 || !palette.contains(pixel))) {
+                off.insert(pixel);
+            }
+        }
+    }
+    return off;
+}
+
 } // namespace
 
 // One set of files serves light and dark window colours: every icon keeps a shape that
@@ -280,5 +364,82 @@ TEST(Readability, GapRuleTellsAnEdgeFromAFill)
                                "stroke-linecap=\"square\">"
                                + row.body + "</g></svg>";
         EXPECT_EQ(closesGapsOnDark(rendered(svg)), row.closes);
+    }
+}
+
+// The bitmaps are drawn as the drawings are: flat, in the palette's colours, no gradient or
+// shadow, so that they sit in a toolbar beside the SVG icons.
+TEST(Readability, BitmapsAreFlatInPaletteColours)
+{
+    const QSet<QRgb> palette = paletteColours();
+    ASSERT_TRUE(palette.contains(qRgb(0xff, 0xff, 0xff)));
+    QStringList shaded;
+    for (const QString& path : cataloguePaths()) {
+        if (path.endsWith(QLatin1String(".png"))) {
+            const QSet<QRgb> off = offPaletteColours(QImage(':' + path), palette);
+            if (!off.isEmpty()) {
+                shaded.append(QStringLiteral("%1 (%2 colours)").arg(path).arg(off.size()));
+            }
+        }
+    }
+    EXPECT_TRUE(shaded.isEmpty()) << shaded.size() << " with colours off the palette:\n"
+                                  << listed(shaded);
+}
+
+// The rule itself: two palette colours on clear pass; a ramp or a translucent shadow does not.
+TEST(Readability, FlatBitmapRuleCatchesRampsAndShadows)
+{
+    const QRgb ink = qRgb(0x65, 0x81, 0x9f);
+    const QRgb fill = qRgb(0xff, 0xff, 0xff);
+    const struct {
+        const char* name;
+        QRgb second;
+        bool flat;
+    } rows[] = {
+        {"ink and white", fill, true},
+        {"a step of a ramp from ink to white", qRgb(0x8f, 0xa4, 0xbc), false},
+        {"a translucent shadow", qRgba(0, 0, 0, 0x40), false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QImage image(4, 1, QImage::Format_ARGB32);
+        image.setPixel(0, 0, qRgba(0, 0, 0, 0));
+        image.setPixel(1, 0, ink);
+        image.setPixel(2, 0, row.second);
+        image.setPixel(3, 0, ink);
+        EXPECT_EQ(offPaletteColours(image, {ink, fill}).isEmpty(), row.flat);
+    }
+}
+
+// A file-type page says its type at 16 pixels by the colour of its band and one bold mark on
+// it: the mark keeps enough crisp pixels against the band, whether the page was drawn for 16
+// pixels or scaled down from 20.
+TEST(Readability, FileTypeMarksKeepTheirInkAt16Pixels)
+{
+    // Drawn for 16 pixels a bold mark keeps some 25 crisp pixels, scaled down from 20 some 12;
+    // three letters of one-pixel strokes keep 5 at most.
+    constexpr int leastMarkPixels = 10;
+    const QHash<QString, QRgb> palette = paletteTable();
+    const struct {
+        const char* path;
+        const char* band;
+    } pages[] = {
+        {"/file-types/pdf.svg", "label.pdf"},
+        {"/file-types/ifc.svg", "label.ifc"},
+        {"/mappedFromDrc/PDF_20x20.svg", "label.pdf"},
+        {"/mappedFromDrc/CFI_20x20.svg", "label.cfi"},
+        {"/mappedFromDrc/DWGFile_20x20.svg", "label.dwg"},
+        {"/mappedFromDrc/DXF(asXref)_20x20.svg", "label.dxf"},
+        {"/mappedFromDrc/DWF_20x20.svg", "label.dwf"},
+        {"/mappedFromDrc/XML_20x20.svg", "label.xml"},
+        {"/mappedFromDrc/Create_BCF_Issue_20x20.svg", "label.bcf"},
+        {"/mappedFromDrc/OpenEXE_20x20.svg", "label.exe"},
+        {"/mappedFromDrc/OpenSYS_20x20.svg", "label.sys"},
+        {"/mappedFromDrc/Import3DS_20x20.svg", "label.3ds"},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.path);
+        ASSERT_TRUE(palette.contains(page.band)) << page.band;
+        EXPECT_GE(markPixels(imageAt(page.path, 16), palette.value(page.band)), leastMarkPixels);
     }
 }
