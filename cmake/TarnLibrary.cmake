@@ -78,3 +78,17 @@ function(_tarn_export_only_api target)
     target_link_options(${target} PRIVATE LINKER:--version-script=${script})
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
 endfunction()
+
+# tarn_link_into_hosts(<library> <object library>)
+# Links the objects of <object library> into everything that links <library>, in the build tree
+# and through the CMake package; the library's pkg-config file names them too. An object that
+# nothing refers to reaches a link only this way, as an archive member or a library would not.
+function(tarn_link_into_hosts library objects)
+    target_link_libraries(${library} INTERFACE
+        ${objects} "$<TARGET_OBJECTS:$<TARGET_NAME:${objects}>>")
+    set_property(TARGET ${library} APPEND PROPERTY TARN_HOST_OBJECTS ${objects})
+    if(TARN_INSTALL)
+        install(TARGETS ${objects} EXPORT TarnIconResourcesTargets
+            OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
+    endif()
+endfunction()

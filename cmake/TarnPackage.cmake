@@ -72,14 +72,22 @@ foreach(library IN LISTS libraries)
     else()
         string(TOUPPER "TARN_${name}" base)
         set(cflags " -D${base}_STATIC_DEFINE")
-        # The collection's initialiser is an object that nothing refers to: a host links it
-        # itself, as the CMake package's targets do. install(TARGETS) puts it below
-        # objects-<config>, or objects without a build type.
-        if(TARGET ${library}Collection)
-            set(objects "objects$<$<BOOL:$<CONFIG>>:-$<CONFIG>>/${library}Collection")
-            set(libs "\${libdir}/${objects}/qrc_IconCollection.cpp.o ${libs}")
-        endif()
     endif()
+    # The objects that a host links itself, as the CMake package's targets do (the collection's
+    # initialiser of a static build, the reference that keeps a shared library in the link).
+    # install(TARGETS) puts them below objects-<config>, or objects without a build type.
+    get_target_property(host_objects ${library} TARN_HOST_OBJECTS)
+    if(NOT host_objects)
+        set(host_objects "")
+    endif()
+    foreach(objects IN LISTS host_objects)
+        get_target_property(sources ${objects} SOURCES)
+        foreach(source IN LISTS sources)
+            get_filename_component(source ${source} NAME)
+            set(object "objects$<$<BOOL:$<CONFIG>>:-$<CONFIG>>/${objects}/${source}.o")
+            set(libs "\${libdir}/${object} ${libs}")
+        endforeach()
+    endforeach()
     foreach(item IN LISTS public private)
         if(item MATCHES "^Qt6::(.+)$" AND NOT CMAKE_MATCH_1 IN_LIST TARN_PACKAGE_QT_COMPONENTS)
             list(APPEND TARN_PACKAGE_QT_COMPONENTS ${CMAKE_MATCH_1})

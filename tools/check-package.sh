@@ -8,8 +8,9 @@
 # `tools/check-package.sh [default|static]`. A host made of the README's "Using it" CMake
 # lines and program, with tests/package-consumer/consumer.cpp beside it, builds and runs
 # against the package; each library is a package component; the install components hold what
-# they promise, and the example host runs from a prefix of its own. With `default`, the host
-# uses the package that the README's library-only commands build and install.
+# they promise, and the example host runs from a prefix of its own. A host that uses the icons
+# only through resource paths finds them. With `default`, the host uses the package that the
+# README's library-only commands build and install.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-default}
@@ -78,12 +79,16 @@ awk '/^```cmake$/ { inside = 1; next } inside && /^```$/ { exit } inside' README
     > "$host/CMakeLists.txt"
 bash tools/readme-program.sh > "$host/main.cpp"
 [ -s "$host/main.cpp" ] || fail "the README's program is not where the marker says"
-cp tests/package-consumer/consumer.cpp "$host/"
+cp tests/package-consumer/consumer.cpp tests/package-consumer/resource-paths.cpp "$host/"
 cat >> "$host/CMakeLists.txt" <<'EOF'
 add_executable(package-consumer consumer.cpp)
 target_link_libraries(package-consumer PRIVATE Tarn::IconResources Qt6::Widgets)
+add_executable(resource-paths resource-paths.cpp)
+target_link_libraries(resource-paths PRIVATE Tarn::IconResources Qt6::Gui)
 EOF
 cmake -S "$host" -B "$host/build" -G Ninja -DCMAKE_PREFIX_PATH="$prefix"
 cmake --build "$host/build"
 (cd "$host" && QT_QPA_PLATFORM=offscreen build/my-app) || fail "the README's program failed"
 QT_QPA_PLATFORM=offscreen "$host/build/package-consumer" "$host/lock.png"
+QT_QPA_PLATFORM=offscreen "$host/build/resource-paths" \
+    || fail "a host that uses only resource paths does not find the icons"
