@@ -30,7 +30,7 @@ PKG_CONFIG_PATH=$(find "$prefix" -type d -name pkgconfig)
 export PKG_CONFIG_PATH
 
 version=$(sed -n 's/^ *VERSION \([0-9.]*\)$/\1/p' CMakeLists.txt | head -n 1)
-for module in tarn-assert tarn-id tarn-image tarn-iconresources; do
+for module in tarn-assert tarn-id tarn-image tarn-iconresources tarn-iconresources-quick; do
     pkg-config --exists --print-errors "$module" || fail "no module $module"
     found=$(pkg-config --modversion "$module")
     [ "$found" = "$version" ] || fail "$module has version $found, the project $version"
@@ -69,4 +69,9 @@ read -ra ldflags <<< "$(dpkg-buildflags --get LDFLAGS)"
     $(pkg-config "${static[@]}" --cflags --libs tarn-iconresources) "-Wl,-rpath,$libdir"
 QT_QPA_PLATFORM=offscreen "$work/resource-paths" \
     || fail "a host that uses only resource paths does not find the icons"
+
+# The Qt Quick example links through its module alone.
+# shellcheck disable=SC2046 # pkg-config's output is a list of words
+"${CXX:-c++}" -std=c++20 -o "$work/quick-host" examples/qml-host/main.cpp \
+    $(pkg-config "${static[@]}" --cflags --libs tarn-iconresources-quick) "-Wl,-rpath,$libdir"
 echo "check-pkg-config: a host built through pkg-config alone runs ($preset)"
