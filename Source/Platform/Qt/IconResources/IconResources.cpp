@@ -46,6 +46,8 @@ constexpr std::string_view getTarnImageName = "tarn::platform::qt::IconResources
 constexpr std::string_view getTarnImageFromIdName =
     "tarn::platform::qt::IconResources::getTarnImageFromId";
 constexpr std::string_view getAspectRatioName = "tarn::platform::qt::IconResources::getAspectRatio";
+constexpr std::string_view setFollowPaletteName =
+    "tarn::platform::qt::IconResources::setFollowPalette";
 
 // QPixmap, QPainter and the SVG renderer need one: without it Qt aborts the process.
 bool hasGuiApplication()
@@ -444,6 +446,20 @@ double IconResources::getAspectRatio(std::string_view name)
         return 1.0;
     }
     return static_cast<double>(sizes.front().width()) / static_cast<double>(sizes.front().height());
+}
+
+void IconResources::setFollowPalette(bool on)
+{
+    // Before the application object exists there is no GUI thread to keep to.
+    if (QCoreApplication::instance() != nullptr && !servesHere(setFollowPaletteName)) {
+        return;
+    }
+    followPalette = on;
+}
+
+bool IconResources::followsPalette() const
+{
+    return followPalette;
 }
 
 std::unique_ptr<Image> IconResources::getFromImageCache(std::string_view name, int width,

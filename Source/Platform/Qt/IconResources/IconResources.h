@@ -50,6 +50,14 @@ struct IconWithId {
 // Once the application object is destroyed nothing is handed out any more, cached icons
 // included: Qt aborts the process when a pixmap is painted without one.
 //
+// Palette: off by default, icons are the files as drawn and Qt derives their Disabled and
+// Selected pixmaps. With setFollowPalette(true) the drawings' inks follow the application
+// palette (QGuiApplication::palette()) whenever an icon is painted or asked for a pixmap: the
+// inks for a light or a dark window, stronger outlines, a grey Disabled that stays weaker than
+// Normal, and a Selected drawn for the highlight. A palette changed at run time is followed by
+// icons handed out before. Bitmaps and drawings with colours outside the palette table keep
+// their colours. Guids, names and sizes are the same in both modes.
+//
 // Memory: the export cache keeps every (name, width, height) that a call with useCache true
 // made, until the service is destroyed, about 270 KB for each 256x256 entry. A name that does
 // not load is exported as the critical icon, and so cached too. Pass useCache false for
@@ -85,11 +93,17 @@ public:
     // The icon as a width x height image, top-left aligned on a transparent canvas; empty for
     // sizes below 1 or above INT32_MAX bytes, and when memory runs out (no bad_alloc escapes).
     // With useCache the image is kept and the caller gets a copy. Peaks at about twice the
-    // result's pixel bytes.
+    // result's pixel bytes. While the service follows the palette, the image has the inks of the
+    // application palette at the time of the call (the cache keeps each palette's apart).
     std::unique_ptr<Image> getTarnImage(std::string_view name, int width, int height,
                                         bool useCache);
     // As getTarnImage for the name that `id` stands for; empty for an identifier never issued.
     std::unique_ptr<Image> getTarnImageFromId(const Guid& id, int width, int height, bool useCache);
+
+    // Whether icons follow the application palette (see above); off until switched on. Icons
+    // handed out before a switch keep the mode they were made in.
+    void setFollowPalette(bool on);
+    bool followsPalette() const;
 
 private:
     friend class IconResourcesTestPeer;
@@ -135,6 +149,7 @@ private:
     std::unique_ptr<QPixmap> blankPixmap;
     // Names already said to fall back to the critical icon.
     std::set<std::string, std::less<>> fallbacksSaid;
+    bool followPalette = false;
 };
 
 } // namespace tarn::platform::qt
