@@ -4,19 +4,32 @@
 
 #include "RowName.h"
 
+#include "Platform/Qt/IconResources/IconInkRecolourer.h"
+#include "Platform/Qt/IconResources/IconResources.h"
 #include "Platform/Qt/IconResourcesQuick/IconImageProvider.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
+#include <QPalette>
 #include <QQuickTextureFactory>
+#include <QSvgRenderer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 using tarn::platform::qt::IconImageProvider;
+using tarn::platform::qt::IconInkRecolourer;
+using tarn::platform::qt::IconResources;
 
 namespace {
 
@@ -149,5 +162,89 @@ INSTANTIATE_TEST_SUITE_P(
                     {0, 4000},
                     "above 4096 pixels"}),
     tarn::test::RowName{});
+
+// The lock drawn at 32 px with the inks of a variant, or as the file has it.
+QImage lockWithInks(std::optional<IconInkRecolourer::Variant> inks)
+{
+    QFile file(":/misc/Lock_16x16.svg");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray drawing = file.readAll();
+    QSvgRenderer renderer(inks ? IconInkRecolourer::recoloured(drawing, *inks) : drawing);
+    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+struct PaletteCase {
+    std::string_view name;
+    bool follow;
+    QColor window;
+    std::optional<IconInkRecolourer::Variant> inks;
+};
+
+class ProviderPalette : public testing::TestWithParam<PaletteCase> {
+protected:
+    void TearDown() override
+    {
+        QGuiApplication::setPalette(original);
+        IconResources::resetInstance();
+    }
+
+    const QPalette original = QGuiApplication::palette();
+};
+
+TEST_P(ProviderPalette, DrawsTheInksOfTheServiceModeAndPalette)
+{
+    const PaletteCase& row = GetParam();
+    // Otherwise the rows could not tell the variants apart.
+    ASSERT_NE(lockWithInks(IconInkRecolourer::Variant::light),
+              lockWithInks(IconInkRecolourer::Variant::dark));
+    ASSERT_NE(lockWithInks(std::nullopt), lockWithInks(IconInkRecolourer::Variant::dark));
+
+    QPalette palette = QGuiApplication::palette();
+    palette.setColor(QPalette::Window, row.window);
+    QGuiApplication::setPalette(palette);
+    IconResources::instance().setFollowPalette(row.follow);
+    IconImageProvider provider;
+    const QImage image = request(provider, "misc/Lock_16x16.svg", {32, 32}).image;
+    EXPECT_EQ(image.convertToFormat(QImage::Format_ARGB32_Premultiplied), lockWithInks(row.inks));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ProviderPalette,
+    testing::Values(PaletteCase{"notFollowingKeepsTheFile", false, QColor(0x2b, 0x2b, 0x2b), {}},
+                    PaletteCase{"followingOnALightWindow", true, QColor(0xf0, 0xf0, 0xf0),
+                                IconInkRecolourer::Variant::light},
+                    PaletteCase{"followingOnADarkWindow", true, QColor(0x2b, 0x2b, 0x2b),
+                                IconInkRecolourer::Variant::dark}),
+    tarn::test::RowName{});
+
+// Qt Quick deletes a response it no longer needs, whatever step its rendering has reached.
+TEST(ProviderLifetime, OutlivesResponsesDeletedBeforeTheyFinish)
+{
+    IconImageProvider provider;
+    std::vector<std::unique_ptr<QQuickImageResponse>> kept;
+    int finished = 0;
+    for (int i = 0; i < 40; ++i) {
+        std::unique_ptr<QQuickImageResponse> response(
+            provider.requestImageResponse("misc/Lock_16x16.svg", {64, 64}));
+        if (i % 2 == 0) {
+            continue; // deleted at once
+        }
+        QObject::connect(response.get(), &QQuickImageResponse::finished, [&] { ++finished; });
+        kept.push_back(std::move(response));
+    }
+    // Only against a hang.
+    const QDeadlineTimer deadline(20000);
+    while (finished < int(kept.size()) && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    EXPECT_EQ(finished, int(kept.size()));
+    for (const auto& response : kept) {
+        EXPECT_EQ(response->errorString(), QString());
+    }
+}
 
 } // namespace

@@ -20,6 +20,10 @@ namespace tarn::platform::qt {
 // transparent; one side given, the other follows the icon's proportions; none given, the
 // icon's own size (an SVG drawing's canvas, a bitmap's pixels). A name that is not a file of the
 // collection, or a side above `maximumSide`, gives an error response saying why.
+//
+// While the service follows the palette (IconResources::setFollowPalette), a drawing has the
+// inks for the application palette at the time of the request, as the service's icons do; the
+// GUI thread reads both, so a request completes once its event loop has turned.
 class TARN_ICONRESOURCESQUICK_EXPORT IconImageProvider : public QQuickAsyncImageProvider {
 public:
     static constexpr int maximumSide = 4096;

@@ -4,40 +4,75 @@
 
 #include "Platform/Qt/IconResourcesQuick/IconImageResponse.h"
 
+#include "Platform/Qt/IconResources/IconResources.h"
+
+#include <QGuiApplication>
+#include <QPalette>
 #include <QThreadPool>
 
 namespace tarn::platform::qt {
 
 IconImageResponse::IconImageResponse(const QString& id, QSize requestedSize)
+    : delivery(std::make_shared<Delivery>())
 {
-    QThreadPool::globalInstance()->start([this, id, requestedSize] {
-        RenderedIcon rendered = IconRenderer::render(id, requestedSize);
-        {
-            const std::lock_guard lock(resultMutex);
-            result = std::move(rendered);
-        }
-        // Queued: Qt Quick connects to finished() only once this constructor has returned.
-        QMetaObject::invokeMethod(this, &QQuickImageResponse::finished, Qt::QueuedConnection);
-        jobDone.release();
-    });
+    delivery->response = this;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) {
+        render(delivery, id, requestedSize, std::nullopt);
+        return;
+    }
+    // The service and the palette belong to the GUI thread; only what they say goes on.
+    QMetaObject::invokeMethod(
+        application,
+        [delivery = delivery, id, requestedSize] {
+            const std::optional<IconInkRecolourer::Variant> inks = paletteInks();
+            QThreadPool::globalInstance()->start(
+                [delivery, id, requestedSize, inks] { render(delivery, id, requestedSize, inks); });
+        },
+        Qt::QueuedConnection);
 }
 
 IconImageResponse::~IconImageResponse()
 {
-    jobDone.acquire();
+    const std::lock_guard lock(delivery->mutex);
+    delivery->response = nullptr;
+}
+
+std::optional<IconInkRecolourer::Variant> IconImageResponse::paletteInks()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+        || !IconResources::instance().followsPalette()) {
+        return std::nullopt;
+    }
+    return IconInkRecolourer::variantFor(QGuiApplication::palette(), QIcon::Normal);
+}
+
+void IconImageResponse::render(const std::shared_ptr<Delivery>& delivery, const QString& id,
+                               QSize requestedSize, std::optional<IconInkRecolourer::Variant> inks)
+{
+    RenderedIcon rendered = IconRenderer::render(id, requestedSize, inks);
+    const std::lock_guard lock(delivery->mutex);
+    delivery->result = std::move(rendered);
+    if (delivery->response) {
+        // Queued: Qt Quick connects to finished() only once the constructor has returned, and
+        // a response deleted before the call is made drops it.
+        QMetaObject::invokeMethod(delivery->response, &QQuickImageResponse::finished,
+                                  Qt::QueuedConnection);
+    }
 }
 
 QQuickTextureFactory* IconImageResponse::textureFactory() const
 {
-    const std::lock_guard lock(resultMutex);
-    return result.image.isNull() ? nullptr
-                                 : QQuickTextureFactory::textureFactoryForImage(result.image);
+    const std::lock_guard lock(delivery->mutex);
+    return delivery->result.image.isNull()
+               ? nullptr
+               : QQuickTextureFactory::textureFactoryForImage(delivery->result.image);
 }
 
 QString IconImageResponse::errorString() const
 {
-    const std::lock_guard lock(resultMutex);
-    return result.error;
+    const std::lock_guard lock(delivery->mutex);
+    return delivery->result.error;
 }
 
 } // namespace tarn::platform::qt

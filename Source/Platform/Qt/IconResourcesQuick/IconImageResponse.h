@@ -8,26 +8,36 @@
 
 #include <QQuickImageResponse>
 
+#include <memory>
 #include <mutex>
-#include <semaphore>
 
 namespace tarn::platform::qt {
 
-// One request of IconImageProvider: rendered on the global thread pool, delivered with
-// finished() on the thread that made the request.
+// One request of IconImageProvider. The GUI thread reads whether the service follows the
+// palette, and the palette; the thread pool renders; finished() arrives on the thread that made
+// the request. Nothing of it waits for another thread: Qt Quick may delete the response at any
+// step, and the steps still to run then deliver to nobody.
 class IconImageResponse : public QQuickImageResponse {
 public:
     IconImageResponse(const QString& id, QSize requestedSize);
-    // Waits for the rendering job, which refers to this object until it ends.
     ~IconImageResponse() override;
 
     QQuickTextureFactory* textureFactory() const override;
     QString errorString() const override;
 
 private:
-    mutable std::mutex resultMutex;
-    RenderedIcon result;
-    std::binary_semaphore jobDone{0};
+    // Shared by the response and the steps it started, which may outlive it.
+    struct Delivery {
+        std::mutex mutex;
+        IconImageResponse* response = nullptr; // null once the response is gone
+        RenderedIcon result;
+    };
+
+    static std::optional<IconInkRecolourer::Variant> paletteInks();
+    static void render(const std::shared_ptr<Delivery>& delivery, const QString& id,
+                       QSize requestedSize, std::optional<IconInkRecolourer::Variant> inks);
+
+    const std::shared_ptr<Delivery> delivery;
 };
 
 } // namespace tarn::platform::qt

@@ -18,7 +18,8 @@
 
 namespace tarn::platform::qt {
 
-RenderedIcon IconRenderer::render(const QString& name, QSize requestedSize)
+RenderedIcon IconRenderer::render(const QString& name, QSize requestedSize,
+                                  std::optional<IconInkRecolourer::Variant> inks)
 {
     const QString refusal = refusalOf(name);
     if (!refusal.isEmpty()) {
@@ -32,7 +33,8 @@ RenderedIcon IconRenderer::render(const QString& name, QSize requestedSize)
     const QByteArray content = file.readAll();
     // The service takes the suffix in any letter case too.
     if (QFileInfo(path).suffix().toLower() == u"svg") {
-        return renderDrawing(name, content, requestedSize);
+        return renderDrawing(name, inks ? IconInkRecolourer::recoloured(content, *inks) : content,
+                             requestedSize);
     }
     return renderBitmap(name, content, requestedSize);
 }

@@ -4,9 +4,13 @@
 
 #pragma once
 
+#include "Platform/Qt/IconResources/IconInkRecolourer.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
+
+#include <optional>
 
 namespace tarn::platform::qt {
 
@@ -21,8 +25,11 @@ struct RenderedIcon {
 class IconRenderer {
 public:
     // `name` is a path in the collection, with or without its leading '/'
-    // ("misc/Lock_16x16.svg"); `requestedSize` as IconImageProvider describes it.
-    static RenderedIcon render(const QString& name, QSize requestedSize);
+    // ("misc/Lock_16x16.svg"); `requestedSize` as IconImageProvider describes it. With `inks`,
+    // a drawing has the palette table's inks for that variant, as the service draws it when it
+    // follows the palette.
+    static RenderedIcon render(const QString& name, QSize requestedSize,
+                               std::optional<IconInkRecolourer::Variant> inks = std::nullopt);
 
 private:
     static QString refusalOf(const QString& name);
