@@ -12,6 +12,26 @@
 
 namespace tarn::platform::qt {
 
+namespace {
+
+// Qt hands work to another thread (its event queue, its thread pool) through synchronisation
+// that ThreadSanitizer cannot see, Qt not being built with it. Holding this lock over the hand-over
+// and taking it before the work starts shows the tool the order that Qt guarantees.
+std::mutex handOverMutex;
+
+template <typename Work>
+auto handedOver(Work work)
+{
+    return [work = std::move(work)]() mutable {
+        {
+            const std::lock_guard lock(handOverMutex);
+        }
+        work();
+    };
+}
+
+} // namespace
+
 IconImageResponse::IconImageResponse(const QString& id, QSize requestedSize)
     : delivery(std::make_shared<Delivery>())
 {
@@ -22,13 +42,15 @@ IconImageResponse::IconImageResponse(const QString& id, QSize requestedSize)
         return;
     }
     // The service and the palette belong to the GUI thread; only what they say goes on.
+    const std::lock_guard lock(handOverMutex);
     QMetaObject::invokeMethod(
-        application,
-        [delivery = delivery, id, requestedSize] {
+        application, handedOver([delivery = delivery, id, requestedSize] {
             const std::optional<IconInkRecolourer::Variant> inks = paletteInks();
-            QThreadPool::globalInstance()->start(
-                [delivery, id, requestedSize, inks] { render(delivery, id, requestedSize, inks); });
-        },
+            const std::lock_guard lock(handOverMutex);
+            QThreadPool::globalInstance()->start(handedOver([delivery, id, requestedSize, inks] {
+                render(delivery, id, requestedSize, inks);
+            }));
+        }),
         Qt::QueuedConnection);
 }
 
@@ -53,10 +75,11 @@ void IconImageResponse::render(const std::shared_ptr<Delivery>& delivery, const 
     RenderedIcon rendered = IconRenderer::render(id, requestedSize, inks);
     const std::lock_guard lock(delivery->mutex);
     delivery->result = std::move(rendered);
-    if (delivery->response) {
+    if (IconImageResponse* response = delivery->response) {
         // Queued: Qt Quick connects to finished() only once the constructor has returned, and
         // a response deleted before the call is made drops it.
-        QMetaObject::invokeMethod(delivery->response, &QQuickImageResponse::finished,
+        const std::lock_guard handOver(handOverMutex);
+        QMetaObject::invokeMethod(response, handedOver([response] { emit response->finished(); }),
                                   Qt::QueuedConnection);
     }
 }
