@@ -31,7 +31,17 @@ cmake --install "build/$preset" --prefix "$work/runtime" --component Runtime
 if [ -d "$work/runtime" ]; then
     unexpected=$(find "$work/runtime" \( -type f -o -type l \) ! -name 'libTarn*.so.*')
     [ -z "$unexpected" ] || fail "the Runtime component holds more than the libraries: $unexpected"
+    ! find "$work/runtime" -name 'libTarnIconResourcesQuick*' | grep -q . \
+        || fail "the Runtime component holds the Qt Quick library, which is the Quick component's"
 fi
+# The Quick component: all of TarnIconResourcesQuick, so that it can be packaged apart.
+cmake --install "build/$preset" --prefix "$work/quick" --component Quick > /dev/null
+for file in tarn-iconresources-quick.pc TarnIconResourcesQuickTargets.cmake IconImageProvider.h \
+    IconResourcesQuickExport.h; do
+    find "$work/quick" -name "$file" | grep -q . || fail "the Quick component lacks $file"
+done
+find "$work/quick" -name 'libTarnIconResourcesQuick.*' | grep -q . \
+    || fail "the Quick component lacks the library"
 
 # The example host from an empty prefix with the Runtime component beside it: it must load the
 # libraries of that prefix, never a copy that the machine happens to have elsewhere.

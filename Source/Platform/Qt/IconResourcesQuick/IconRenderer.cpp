@@ -48,8 +48,8 @@ QString IconRenderer::refusalOf(const QString& name)
     const QStringList segments = (name.startsWith(u'/') ? name.mid(1) : name).split(u'/');
     for (const QString& segment : segments) {
         if (segment.isEmpty() || segment == u"." || segment == u"..") {
-            return u"\"%1\" is not a path of the collection: it has an empty, \".\" or \"..\" part"_qs
-                .arg(name);
+            return u"\"%1\" is no path of the collection: an empty, \".\" or \"..\" part"_qs.arg(
+                name);
         }
     }
     return {};

@@ -29,7 +29,7 @@ public:
     // a drawing has the palette table's inks for that variant, as the service draws it when it
     // follows the palette.
     static RenderedIcon render(const QString& name, QSize requestedSize,
-                               std::optional<IconInkRecolourer::Variant> inks = std::nullopt);
+                               std::optional<IconInkRecolourer::Variant> inks);
 
 private:
     static QString refusalOf(const QString& name);
