@@ -101,24 +101,13 @@ void registerPaletteBenchmarks(Workload& workload)
         [&workload](benchmark::State& state) {
             QApplication::setPalette(lightPalette());
             for (auto _ : state) {
-                QPixmapCache::clear();
-                IconResources::resetInstance();
-                IconResources& service = IconResources::instance();
-                service.setFollowPalette(true);
-                for (const std::string& name : workload.names) {
-                    benchmark::DoNotOptimize(service.getQIcon(name));
-                }
+                loadCold(workload.names, true);
             }
             workload.service.assumeHolding(workload.names, true);
         },
         [&workload](benchmark::State& state) {
             for (auto _ : state) {
-                QPixmapCache::clear();
-                IconResources::resetInstance();
-                IconResources& service = IconResources::instance();
-                for (const std::string& name : workload.names) {
-                    benchmark::DoNotOptimize(service.getQIcon(name));
-                }
+                loadCold(workload.names, false);
             }
             workload.service.assumeHolding(workload.names);
         });

@@ -11,7 +11,6 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPalette>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <cmath>
@@ -120,8 +119,7 @@ const QPixmap& IconPaletteEngine::raster(Variant variant)
 {
     QPixmap& drawn = rasters[indexOf(variant)];
     if (drawn.isNull()) {
-        QSvgRenderer renderer(IconInkRecolourer::recoloured(svg, variant));
-        drawn = IconRasteriser::drawing(renderer);
+        drawn = IconRasteriser::drawing(IconInkRecolourer::recoloured(svg, variant));
         // The first variant drew, so this one will; should it not, any variant beats none.
         if (drawn.isNull()) {
             const auto other = std::ranges::find_if(

@@ -57,6 +57,12 @@ QPixmap IconRasteriser::drawing(QSvgRenderer& renderer)
     return pixmap.copy();
 }
 
+QPixmap IconRasteriser::drawing(const QByteArray& svg)
+{
+    QSvgRenderer renderer(svg);
+    return drawing(renderer);
+}
+
 QPixmap IconRasteriser::bitmap(const QString& path)
 {
     // What QPixmap(path, nullptr, Qt::AutoColor) reads, without its entry in Qt's pixmap cache:

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QPixmap>
 #include <QString>
 
@@ -18,6 +19,8 @@ public:
     // The drawing fitted into its square (a whole multiple of a narrow drawing's width); null
     // for an invalid drawing or one thinner than a pixel.
     static QPixmap drawing(QSvgRenderer& renderer);
+    // The same for a drawing's SVG text.
+    static QPixmap drawing(const QByteArray& svg);
     // The bitmap at `path` scaled smoothly into the 160 px square; null when it does not read.
     static QPixmap bitmap(const QString& path);
 };

@@ -177,12 +177,11 @@ QIcon followingDrawing(const QString& path)
     }
     QByteArray svg = file.readAll();
     if (!IconInkRecolourer::isRecolourable(svg)) {
-        QSvgRenderer renderer(svg);
-        return IconPaletteEngine::fixed(IconRasteriser::drawing(renderer));
+        return IconPaletteEngine::fixed(IconRasteriser::drawing(svg));
     }
     const auto variant = IconInkRecolourer::variantFor(QGuiApplication::palette(), QIcon::Normal);
-    QSvgRenderer renderer(IconInkRecolourer::recoloured(svg, variant));
-    return IconPaletteEngine::following(std::move(svg), variant, IconRasteriser::drawing(renderer));
+    QPixmap raster = IconRasteriser::drawing(IconInkRecolourer::recoloured(svg, variant));
+    return IconPaletteEngine::following(std::move(svg), variant, std::move(raster));
 }
 
 // Sizes below 1 give no pixmap, and a bitmap beyond INT32_MAX bytes is more than an Image holds;
