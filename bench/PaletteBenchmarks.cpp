@@ -15,6 +15,7 @@
 #include <QStyleFactory>
 
 #include <memory>
+#include <vector>
 
 namespace tarn::bench {
 namespace {
@@ -39,23 +40,35 @@ QPalette darkPalette()
 }
 
 // Qt's shared pixmap cache as a host's style and other icons keep it: full, and taking a new
-// pixmap of 64 x 64 with every request, so that what sits there least recently goes.
+// pixmap of 64 x 64 with every request, so that what sits there least recently goes. The keys
+// are made beforehand, so that the request's figure is not the key's formatting.
 class CrowdedPixmapCache {
 public:
     CrowdedPixmapCache()
         : pixmap(64, 64)
     {
         pixmap.fill(Qt::gray);
+        // Twice as many 16 KiB pixmaps as the cache holds: a key comes round again only long
+        // after the cache dropped it.
+        const int count = 2 * QPixmapCache::cacheLimit() / 16;
+        for (int key = 0; key < count; ++key) {
+            keys.push_back(QStringLiteral("other-%1").arg(key));
+        }
         QPixmapCache::clear();
-        for (int filled = 0; filled < 2 * QPixmapCache::cacheLimit() / 16; ++filled) {
+        for (std::size_t filled = 0; filled < keys.size(); ++filled) {
             crowd();
         }
     }
-    void crowd() { QPixmapCache::insert(QStringLiteral("other-%1").arg(next++), pixmap); }
+    void crowd()
+    {
+        QPixmapCache::insert(keys[next], pixmap);
+        next = nextIndex(next, keys.size());
+    }
 
 private:
     QPixmap pixmap;
-    int next = 0;
+    std::vector<QString> keys;
+    std::size_t next = 0;
 };
 
 void addRepeatedRequest(Workload& workload, bool followingPalette)

@@ -4,8 +4,10 @@
 
 #include "Platform/Qt/IconResources/IconPaletteEngine.h"
 
+#include "Platform/Qt/IconResources/IconLuminance.h"
 #include "Platform/Qt/IconResources/IconRasteriser.h"
 
+#include <QColor>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPaintDevice>
@@ -13,7 +15,6 @@
 #include <QPalette>
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <utility>
 
@@ -35,29 +36,9 @@ std::size_t indexOf(Variant variant)
     return static_cast<std::size_t>(variant);
 }
 
-double linear(int channel)
-{
-    const double value = channel / 255.0;
-    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-}
-
-int encoded(double linearValue)
-{
-    const double value = linearValue <= 0.0031308 ? linearValue * 12.92
-                                                  : 1.055 * std::pow(linearValue, 1 / 2.4) - 0.055;
-    return std::clamp(static_cast<int>(std::lround(value * 255.0)), 0, 255);
-}
-
 // Grey of the same luminance, so that the inks keep their order of contrast, at half coverage.
 QPixmap greyedOut(const QPixmap& pixmap)
 {
-    static const auto linearOf = [] {
-        std::array<double, 256> table{};
-        for (int channel = 0; channel < 256; ++channel) {
-            table[static_cast<std::size_t>(channel)] = linear(channel);
-        }
-        return table;
-    }();
     QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -66,9 +47,7 @@ QPixmap greyedOut(const QPixmap& pixmap)
             if (qAlpha(pixel) == 0) {
                 continue;
             }
-            const int grey = encoded(0.2126 * linearOf[static_cast<std::size_t>(qRed(pixel))]
-                                     + 0.7152 * linearOf[static_cast<std::size_t>(qGreen(pixel))]
-                                     + 0.0722 * linearOf[static_cast<std::size_t>(qBlue(pixel))]);
+            const int grey = IconLuminance::encoded(IconLuminance::of(QColor(pixel)));
             line[x] = qRgba(grey, grey, grey, qAlpha(pixel) * disabledAlphaPercent / 100);
         }
     }
