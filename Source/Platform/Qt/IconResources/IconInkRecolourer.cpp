@@ -4,11 +4,12 @@
 
 #include "Platform/Qt/IconResources/IconInkRecolourer.h"
 
+#include "Platform/Qt/IconResources/IconLuminance.h"
+
 #include <QColor>
 #include <QPalette>
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -32,18 +33,6 @@ static_assert(std::ranges::is_sorted(inks, {}, &Ink::asDrawn), "the table's writ
 // Relative luminance below which white reads better than black: (1 + 0.05) / (L + 0.05) equals
 // (L + 0.05) / 0.05 there.
 constexpr double darkWindowLuminance = 0.179;
-
-double linear(int channel)
-{
-    const double value = channel / 255.0;
-    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-}
-
-double luminance(const QColor& colour)
-{
-    const QColor rgb = colour.toRgb();
-    return 0.2126 * linear(rgb.red()) + 0.7152 * linear(rgb.green()) + 0.0722 * linear(rgb.blue());
-}
 
 int hexDigit(char c)
 {
@@ -160,8 +149,9 @@ IconInkRecolourer::Variant IconInkRecolourer::variantFor(const QPalette& palette
     if (mode == QIcon::Selected) {
         return Variant::selected;
     }
-    return luminance(palette.color(QPalette::Window)) < darkWindowLuminance ? Variant::dark
-                                                                            : Variant::light;
+    return IconLuminance::of(palette.color(QPalette::Window)) < darkWindowLuminance
+               ? Variant::dark
+               : Variant::light;
 }
 
 bool IconInkRecolourer::isRecolourable(QByteArrayView svg)

@@ -79,11 +79,6 @@ function(tarn_write_icon_ink_table table output)
         list(JOIN values ", " values)
         string(APPEND content "{${values}},\n")
     endforeach()
-    # Rewriting an unchanged table would rebuild what includes it on every configure.
-    if(EXISTS ${output})
-        file(READ ${output} previous)
-    endif()
-    if(NOT previous STREQUAL content)
-        file(WRITE ${output} "${content}")
-    endif()
+    # Written only when it changes, so that a configure rebuilds nothing that includes it.
+    file(CONFIGURE OUTPUT ${output} CONTENT "${content}" @ONLY)
 endfunction()

@@ -108,25 +108,30 @@ public:
 private:
     friend class IconResourcesTestPeer;
 
-    // Key of the export cache: the name as the caller gave it, then width, then height.
+    // Key of the export cache: the name as the caller gave it, then width, then height, then
+    // the inks: 0 as drawn, else 1 + the palette's IconInkRecolourer::Variant.
     struct ImageCacheKey {
         std::string name;
         int width = 0;
         int height = 0;
+        int inks = 0;
     };
     // The same key over a borrowed name, so that a lookup builds no string.
     struct ImageCacheKeyView {
         std::string_view name;
         int width = 0;
         int height = 0;
+        int inks = 0;
     };
     struct ImageCacheKeyLess {
         using is_transparent = void;
         template <class Left, class Right>
         bool operator()(const Left& left, const Right& right) const
         {
-            return std::tuple<std::string_view, int, int>(left.name, left.width, left.height)
-                   < std::tuple<std::string_view, int, int>(right.name, right.width, right.height);
+            return std::tuple<std::string_view, int, int, int>(left.name, left.width, left.height,
+                                                               left.inks)
+                   < std::tuple<std::string_view, int, int, int>(right.name, right.width,
+                                                                 right.height, right.inks);
         }
     };
 
@@ -137,6 +142,8 @@ private:
     TARN_ICONRESOURCES_NO_EXPORT IconWithId loadIcon(std::string_view name);
     TARN_ICONRESOURCES_NO_EXPORT Guid addToCache(std::string_view name, const QIcon& icon);
     TARN_ICONRESOURCES_NO_EXPORT std::optional<IconWithId> getFromCache(std::string_view name);
+    TARN_ICONRESOURCES_NO_EXPORT Guid addToModeCache(std::string_view name, const QIcon& icon);
+    TARN_ICONRESOURCES_NO_EXPORT int exportInks() const;
     TARN_ICONRESOURCES_NO_EXPORT std::unique_ptr<Image> getFromImageCache(std::string_view name,
                                                                           int width, int height);
     TARN_ICONRESOURCES_NO_EXPORT std::unique_ptr<Image>
@@ -150,6 +157,8 @@ private:
     // Names already said to fall back to the critical icon.
     std::set<std::string, std::less<>> fallbacksSaid;
     bool followPalette = false;
+    // The icons made while following the palette; a name has one Guid in both caches.
+    std::map<std::string, QIcon, std::less<>> paletteIconCache;
 };
 
 } // namespace tarn::platform::qt
