@@ -21,9 +21,14 @@ struct Workload {
 // The icon used where one icon stands for all: a square drawing of the usual 16 px design size.
 inline constexpr const char* sampleName = "/misc/Lock_16x16.svg";
 
+// Qt's pixmap cache cleared, a fresh service, then every one of `names` loaded; the icons of
+// the service before go with it.
+void loadCold(const std::vector<std::string>& names, bool followingPalette);
+
 void registerCacheBenchmarks(Workload& workload);
 void registerLoadBenchmarks(Workload& workload);
 void registerExportBenchmarks(Workload& workload);
 void registerNameMapBenchmarks();
+void registerPaletteBenchmarks(Workload& workload);
 
 } // namespace tarn::bench

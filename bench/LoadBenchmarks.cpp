@@ -13,6 +13,17 @@ namespace tarn::bench {
 
 using platform::qt::IconResources;
 
+void loadCold(const std::vector<std::string>& names, bool followingPalette)
+{
+    QPixmapCache::clear();
+    IconResources::resetInstance();
+    IconResources& service = IconResources::instance();
+    service.setFollowPalette(followingPalette);
+    for (const std::string& name : names) {
+        benchmark::DoNotOptimize(service.getQIcon(name));
+    }
+}
+
 void registerLoadBenchmarks(Workload& workload)
 {
     // Cold means nothing cached anywhere: Qt's pixmap cache keeps the bitmaps that QPixmap read
@@ -26,12 +37,7 @@ void registerLoadBenchmarks(Workload& workload)
         [&workload](benchmark::State& state) {
             workload.service.holding(workload.names);
             for (auto _ : state) {
-                QPixmapCache::clear();
-                IconResources::resetInstance();
-                IconResources& service = IconResources::instance();
-                for (const std::string& name : workload.names) {
-                    benchmark::DoNotOptimize(service.getQIcon(name));
-                }
+                loadCold(workload.names, false);
             }
             workload.service.assumeHolding(workload.names);
         },

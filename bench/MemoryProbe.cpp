@@ -4,6 +4,7 @@
 
 // Resident memory of the fully loaded collection against the bytes of its rasters, in a fresh
 // process: `tarn-bench-memory service` loads every icon through the service, `tarn-bench-memory
+// following` the same with the service following the application palette, `tarn-bench-memory
 // plain` renders them with bare Qt and keeps them. Prints one JSON object.
 
 #include "CollectionNames.h"
@@ -37,10 +38,11 @@ int main(int argc, char** argv)
     }
     QApplication application(argc, argv);
     const std::string_view mode = argc > 1 ? argv[1] : "service";
-    if (mode != "service" && mode != "plain") {
-        std::fprintf(stderr, "usage: tarn-bench-memory [service|plain]\n");
+    if (mode != "service" && mode != "following" && mode != "plain") {
+        std::fprintf(stderr, "usage: tarn-bench-memory [service|following|plain]\n");
         return 2;
     }
+    IconResources::instance().setFollowPalette(mode == "following");
     const std::vector<std::string> names = tarn::bench::collectionNames();
     const std::vector<QString> paths = tarn::bench::resourcePaths(names);
     if (names.empty()) {
@@ -54,8 +56,8 @@ int main(int argc, char** argv)
     icons.reserve(names.size());
     const long long before = tarn::bench::residentBytes();
     for (std::size_t i = 0; i < names.size(); ++i) {
-        icons.push_back(mode == "service" ? IconResources::instance().getQIcon(names[i])
-                                          : tarn::bench::renderPlain(paths[i]));
+        icons.push_back(mode == "plain" ? tarn::bench::renderPlain(paths[i])
+                                        : IconResources::instance().getQIcon(names[i]));
     }
     const long long after = tarn::bench::residentBytes();
 

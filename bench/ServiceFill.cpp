@@ -8,22 +8,24 @@ namespace tarn::bench {
 
 using platform::qt::IconResources;
 
-IconResources& ServiceFill::holding(const std::vector<std::string>& names)
+IconResources& ServiceFill::holding(const std::vector<std::string>& names, bool followingPalette)
 {
-    if (held != names) {
+    if (held != names || heldFollowing != followingPalette) {
         IconResources::resetInstance();
         IconResources& service = IconResources::instance();
+        service.setFollowPalette(followingPalette);
         for (const std::string& name : names) {
             service.getQIcon(name);
         }
-        assumeHolding(names);
+        assumeHolding(names, followingPalette);
     }
     return IconResources::instance();
 }
 
-void ServiceFill::assumeHolding(const std::vector<std::string>& names)
+void ServiceFill::assumeHolding(const std::vector<std::string>& names, bool followingPalette)
 {
     held = names;
+    heldFollowing = followingPalette;
 }
 
 void ServiceFill::forget()

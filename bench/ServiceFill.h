@@ -16,16 +16,18 @@ namespace tarn::bench {
 // for the state it needs; the service is reset and filled only when that state changes.
 class ServiceFill {
 public:
-    // The service holding the icons of exactly `names`.
-    platform::qt::IconResources& holding(const std::vector<std::string>& names);
+    // The service holding the icons of exactly `names`, following the palette or not.
+    platform::qt::IconResources& holding(const std::vector<std::string>& names,
+                                         bool followingPalette = false);
     // Records that the service holds `names`, loaded by the caller.
-    void assumeHolding(const std::vector<std::string>& names);
+    void assumeHolding(const std::vector<std::string>& names, bool followingPalette = false);
     // Records that the service was reset behind this object's back.
     void forget();
 
 private:
     // Empty while unknown.
     std::optional<std::vector<std::string>> held;
+    bool heldFollowing = false;
 };
 
 } // namespace tarn::bench

@@ -43,6 +43,7 @@ int main(int argc, char** argv)
     tarn::bench::registerLoadBenchmarks(workload);
     tarn::bench::registerExportBenchmarks(workload);
     tarn::bench::registerNameMapBenchmarks();
+    tarn::bench::registerPaletteBenchmarks(workload);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

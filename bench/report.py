@@ -6,8 +6,8 @@
 
 """Prints the benchmark table of one run: `report.py <results directory>`.
 
-The directory holds bench.json (tarn-bench's JSON output), memory-service.json and
-memory-plain.json (tarn-bench-memory), peak.json (tarn-bench-peak), dlopen.json
+The directory holds bench.json (tarn-bench's JSON output), memory-service.json,
+memory-following.json and memory-plain.json (tarn-bench-memory), peak.json (tarn-bench-peak), dlopen.json
 (tarn-bench-dlopen) and check-map.json (wall times of the gallery's --check-map of a generated
 map). tarn-bench names each
 row's pair of benchmarks, its target and its label in the run's context; a row's ratio is the
@@ -59,6 +59,10 @@ def verdict(ratio, target):
         return f"<= {limit:g}x", "yes" if ratio <= limit else "**no**"
     if target == "speed-up":
         return "speed-up", f"{1 / ratio:.0f}x faster"
+    if target.startswith("speed-up>="):
+        least = float(target[len("speed-up>="):])
+        met = "yes" if 1 / ratio >= least else "**no**"
+        return f">= {least:g}x faster", f"{met}, {1 / ratio:.0f}x faster"
     return "-", ""
 
 
@@ -89,6 +93,13 @@ def table(results):
         lines.append(row(f"{label} ({icons} icons)", kib(memory["resident_bytes"] / icons),
                          kib(memory["raster_bytes"] / icons),
                          memory["resident_bytes"] / memory["raster_bytes"], target))
+    following = load(results / "memory-following.json")
+    as_drawn = load(results / "memory-service.json")
+    lines.append(row(f"resident memory per icon, whole collection loaded following one palette, "
+                     f"vs as drawn ({following['icons']} icons)",
+                     kib(following["resident_bytes"] / following["icons"]),
+                     kib(as_drawn["resident_bytes"] / as_drawn["icons"]),
+                     following["resident_bytes"] / as_drawn["resident_bytes"], "<=1.1"))
 
     # The result and one working copy of its pixels; the rest is what Qt and the heap add.
     peak = load(results / "peak.json")

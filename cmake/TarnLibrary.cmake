@@ -9,15 +9,31 @@ function(tarn_target_warnings target)
 endfunction()
 
 # tarn_add_library(<Name> DIRECTORY <dir below Source> DESCRIPTION <text> API <scope>...
-#                  HEADERS ... SOURCES ...)
+#                  [PKG_CONFIG <module>] [COMPONENT <component>] HEADERS ... SOURCES ...)
 # Builds the library Tarn<Name> (shared or static after BUILD_SHARED_LIBS; alias and export
 # name Tarn::<Name>) with a generated <Name>Export.h beside its headers, and installs the
 # headers under include/tarn/<dir>, the include root consumers use. The API scopes are the
 # namespaces or classes whose symbols a shared build exports; the inline code of other
 # libraries and the standard library's templates that it compiles stay hidden. The description
-# goes into the library's pkg-config file.
+# goes into the library's pkg-config file, whose module is tarn-<name in lower case> unless
+# PKG_CONFIG names it. With COMPONENT, everything of the library installs as that install
+# component, its CMake target in a file of its own that the package reads when it is there, so
+# that a host or a distribution can leave out an optional library.
 function(tarn_add_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DIRECTORY;DESCRIPTION" "API;HEADERS;SOURCES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DIRECTORY;DESCRIPTION;PKG_CONFIG;COMPONENT"
+        "API;HEADERS;SOURCES")
+    if(NOT arg_PKG_CONFIG)
+        string(TOLOWER "tarn-${name}" arg_PKG_CONFIG)
+    endif()
+    set(export TarnIconResourcesTargets)
+    set(runtime Runtime)
+    set(development Development)
+    if(arg_COMPONENT)
+        set(export TarnIconResources${arg_COMPONENT}Targets)
+        set(runtime ${arg_COMPONENT})
+        set(development ${arg_COMPONENT})
+        set_property(GLOBAL APPEND PROPERTY TARN_OPTIONAL_COMPONENTS ${arg_COMPONENT})
+    endif()
     set(target Tarn${name})
     add_library(${target} ${arg_HEADERS} ${arg_SOURCES})
     add_library(Tarn::${name} ALIAS ${target})
@@ -40,7 +56,9 @@ function(tarn_add_library name)
         SOVERSION ${PROJECT_VERSION_MAJOR}
         INSTALL_RPATH "\$ORIGIN"
         TARN_API "${arg_API}"
-        TARN_DESCRIPTION "${arg_DESCRIPTION}")
+        TARN_DESCRIPTION "${arg_DESCRIPTION}"
+        TARN_PKG_CONFIG "${arg_PKG_CONFIG}"
+        TARN_DEVELOPMENT_COMPONENT ${development})
     set_property(GLOBAL APPEND PROPERTY TARN_LIBRARIES ${target})
     tarn_target_warnings(${target})
     if(BUILD_SHARED_LIBS)
@@ -48,14 +66,14 @@ function(tarn_add_library name)
     endif()
 
     if(TARN_INSTALL)
-        install(TARGETS ${target} EXPORT TarnIconResourcesTargets
+        install(TARGETS ${target} EXPORT ${export}
             LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-                COMPONENT Runtime NAMELINK_COMPONENT Development
-            RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime
-            ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
+                COMPONENT ${runtime} NAMELINK_COMPONENT ${development}
+            RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${runtime}
+            ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT ${development})
         install(FILES ${arg_HEADERS} ${export_header}
             DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tarn/${arg_DIRECTORY}
-            COMPONENT Development)
+            COMPONENT ${development})
     endif()
 endfunction()
 
@@ -77,4 +95,18 @@ function(_tarn_export_only_api target)
         CONTENT "{\n  global:\n    extern \"C++\" {\n${patterns}    };\n  local: *;\n};\n")
     target_link_options(${target} PRIVATE LINKER:--version-script=${script})
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
+endfunction()
+
+# tarn_link_into_hosts(<library> <object library>)
+# Links the objects of <object library> into everything that links <library>, in the build tree
+# and through the CMake package; the library's pkg-config file names them too. An object that
+# nothing refers to reaches a link only this way, as an archive member or a library would not.
+function(tarn_link_into_hosts library objects)
+    target_link_libraries(${library} INTERFACE
+        ${objects} "$<TARGET_OBJECTS:$<TARGET_NAME:${objects}>>")
+    set_property(TARGET ${library} APPEND PROPERTY TARN_HOST_OBJECTS ${objects})
+    if(TARN_INSTALL)
+        install(TARGETS ${objects} EXPORT TarnIconResourcesTargets
+            OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
+    endif()
 endfunction()

@@ -76,12 +76,15 @@ grep -q "Google Benchmark not found: the benchmarks are skipped" "$source/config
 root=$source/debian/tmp
 libdir=$root/usr/lib/$multiarch
 major=$(sed -n 's/^ *VERSION \([0-9]*\)\.[0-9.]*$/\1/p' "$source/CMakeLists.txt" | head -n 1)
-for library in TarnAssert TarnId TarnImage TarnIconResources; do
+# Each library with its pkg-config module.
+for pair in TarnAssert:tarn-assert TarnId:tarn-id TarnImage:tarn-image \
+    TarnIconResources:tarn-iconresources TarnIconResourcesQuick:tarn-iconresources-quick; do
+    library=${pair%%:*}
+    module=${pair#*:}
     file=$libdir/lib$library.so
     [ -f "$file.$major" ] || [ -L "$file.$major" ] || fail "no lib$library.so.$major in $libdir"
     soname=$(readelf -dW "$file.$major" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
     [ "$soname" = "lib$library.so.$major" ] || fail "lib$library has the SONAME '$soname'"
-    module=$(echo "tarn-${library#Tarn}" | tr '[:upper:]' '[:lower:]')
     [ -f "$libdir/pkgconfig/$module.pc" ] || fail "no pkg-config file $module.pc"
 done
 for file in "$libdir"/libTarn*.so."$major" "$root/usr/bin/tarn-icon-gallery"; do

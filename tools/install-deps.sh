@@ -7,7 +7,8 @@
 # Installs the Debian packages of a set, only those that are missing: `tools/install-deps.sh
 # [gallery|screenshot|all]`. `gallery` is what building the library and the example host needs;
 # `screenshot` adds the virtual X server and the tools that tools/take-screenshot.sh uses; `all`
-# (the default) adds the tests, benchmarks, sanitizers, fuzzers and source checks.
+# (the default) adds the tests, benchmarks, sanitizers, fuzzers and source checks, and Qt Quick
+# for TarnIconResourcesQuick, its test and its example.
 set -euo pipefail
 
 packages=(
@@ -24,6 +25,8 @@ case "${1:-all}" in
             clang libclang-rt-14-dev
             reuse clang-format-14 pyflakes3 shellcheck
             dpkg-dev pkgconf
+            qt6-declarative-dev qml6-module-qtquick qml6-module-qtquick-window
+            qml6-module-qtqml-workerscript
             desktop-file-utils appstream groff-base
         )
         ;;

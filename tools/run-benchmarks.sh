@@ -57,6 +57,7 @@ python3 tools/generate_name_map.py --keys "$map_keys" "$map"
 TARN_BENCH_NAME_MAP="$map" "$build/bench/tarn-bench" "${bench_args[@]}" \
     --benchmark_out="$results/bench.json" --benchmark_out_format=json
 "$build/bench/tarn-bench-memory" service > "$results/memory-service.json"
+"$build/bench/tarn-bench-memory" following > "$results/memory-following.json"
 "$build/bench/tarn-bench-memory" plain > "$results/memory-plain.json"
 "$build/bench/tarn-bench-peak" > "$results/peak.json"
 "$build/bench/tarn-bench-dlopen" "$loads" > "$results/dlopen.json"

@@ -68,12 +68,7 @@ function(tarn_add_icon_collection target)
     if(BUILD_SHARED_LIBS)
         target_link_libraries(${target} PRIVATE ${collection})
     else()
-        target_link_libraries(${target} INTERFACE
-            ${collection} "$<TARGET_OBJECTS:$<TARGET_NAME:${collection}>>")
-        if(TARN_INSTALL)
-            install(TARGETS ${collection} EXPORT TarnIconResourcesTargets
-                OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
-        endif()
+        tarn_link_into_hosts(${target} ${collection})
     endif()
 endfunction()
 
