@@ -6,17 +6,19 @@
 
 Writes every file of the icon collection from IconCatalogue.txt.
 
-SVG drawings are composed from a pictogram chosen by the words of the file name
-(or by hand, in overrides.py), an optional corner badge, a
-colour scheme per discipline, and a corner tag of the stroke alphabet where two
-names would otherwise share a picture. The PNG bitmaps, the Windows icon and the cursor
+SVG drawings are composed from the pictogram, corner badge and discipline colours that
+the reviewed meaning table (meaning.tsv) gives each path, and a corner tag of the stroke
+alphabet where two names would otherwise share a picture; for a path the table does not
+hold yet, the words of the file name propose them. The PNG bitmaps, the Windows icon and the cursor
 are encoded here as well. Output depends on nothing but this package, the tables beside
 it and the catalogue, so two runs give the same bytes.
 
     generate_icons.py                 write into the source tree
-    generate_icons.py --check         regenerate into a temporary folder, compare, list differences
-                                      and names of different meaning drawn with the same shapes
-    generate_icons.py --explain PATH  say which override or rules chose the design of PATH
+    generate_icons.py --check         regenerate into a temporary folder, compare, list differences,
+                                      names of different meaning drawn with the same shapes and
+                                      drawings without a reviewed row in the meaning table
+    generate_icons.py --explain PATH  say which row of the meaning table or which rules chose the
+                                      design of PATH
 """
 
 import argparse
@@ -24,11 +26,11 @@ import sys
 import tempfile
 from pathlib import Path
 
-from .build import (CATALOGUE, DRAWN, ICONS, PICTOGRAM_TABLE, SYNONYMS, collection, differences, pictogram_table,
-                    read_catalogue, write)
+from .build import (CATALOGUE, DRAWN, ICONS, MEANINGS, PICTOGRAM_TABLE, SYNONYMS, collection, differences,
+                    pictogram_table, read_catalogue, write)
 from .checks import look_alikes
 from .drawn_icons import drawn_sources
-from .meaning import read_synonyms
+from .meaning import meaning_row, read_meanings, read_synonyms
 
 
 def main():
@@ -38,13 +40,16 @@ def main():
     parser.add_argument('--list', action='store_true',
                         help='print the pictogram, badge and tag chosen for every drawing')
     parser.add_argument('--explain', metavar='PATH',
-                        help='print which override or rules chose the design of one drawing')
+                        help='print which row of the meaning table or which rules chose the design of one drawing')
     parser.add_argument('--catalogue', type=Path, default=CATALOGUE)
+    parser.add_argument('--meanings', type=Path, default=MEANINGS,
+                        help='the reviewed table of what each drawing shows')
     parser.add_argument('--output', type=Path, default=ICONS)
     parser.add_argument('--pictogram-table', type=Path, default=PICTOGRAM_TABLE,
                         help="where the gallery's table of what each drawing shows goes")
     args = parser.parse_args()
-    files, designs = collection(read_catalogue(args.catalogue))
+    meanings = read_meanings(args.meanings)
+    files, designs = collection(read_catalogue(args.catalogue), meanings)
     if args.explain:
         if args.explain not in designs:
             print(f'{args.explain}: not a drawing of the catalogue', file=sys.stderr)
@@ -73,6 +78,9 @@ def main():
     if not args.pictogram_table.is_file() or args.pictogram_table.read_bytes() != table:
         problems.append(f'differs: {args.pictogram_table.name}')
     problems += [f'look alike: {pair}' for pair in look_alikes(files, read_synonyms(SYNONYMS))]
+    # A new catalogue line gets the rules' proposal, written out to review and add to the table.
+    problems += [f'not reviewed: {meaning_row(path, d)}' for path, d in sorted(designs.items())
+                 if path not in meanings or not meanings[path].reviewed]
     for line in problems:
         print(line)
     return 1 if problems else 0

@@ -16,6 +16,8 @@ PALETTES = {
     'electrical': ('#AE7200', '#FFEDB0'),
     'architecture': ('#AA7249', '#EFE0CF'),
     'general': ('#65819F', '#E3E8EE'),
+    # Chillers, cooling coils and chilled beams: a cold blue apart from the water of sanitary.
+    'cooling': ('#6477DD', '#E1E5FA'),
 }
 
 ROLE_COLOURS = {
@@ -59,6 +61,7 @@ NAMED_COLOURS = [
     ('#E2473C', 'red'),
     ('#3A4D5F', 'black'),
 ]
-# The letters of a hue, which grey alone cannot tell, as IEC 60757 codes colours (CY, which it
-# lacks, for cyan); light grey and black have none, since grey shows them as they are.
-COLOUR_CODES = {'dark cyan': 'CY', 'dark yellow': 'YE', 'blue': 'BU', 'green': 'GN', 'red': 'RD'}
+# The letters of a colour, as IEC 60757 codes colours (CY, which it lacks, for cyan): hues that grey
+# alone cannot tell, and light grey, whose pale lines have the shapes of the plain hatch; black
+# has none, since grey shows it as it is.
+COLOUR_CODES = {'light grey': 'GY', 'dark cyan': 'CY', 'dark yellow': 'YE', 'blue': 'BU', 'green': 'GN', 'red': 'RD'}

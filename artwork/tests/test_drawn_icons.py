@@ -176,7 +176,7 @@ class Generator(unittest.TestCase):
         self.addCleanup(scratch.cleanup)
         self.drawn = Path(scratch.name)
         # The artwork tables are for the whole catalogue; these tests take two paths of it.
-        for name, value in (('DRAWN', self.drawn), ('OVERRIDES', {}), ('table_faults', list),
+        for name, value in (('DRAWN', self.drawn), ('table_faults', lambda meanings: []),
                             ('bitmap_files', dict)):
             patcher = mock.patch.object(generate_icons, name, value)
             patcher.start()
@@ -190,7 +190,7 @@ class Generator(unittest.TestCase):
     def test_writes_the_drawn_file_in_place_of_the_generated_one(self):
         self.place('/misc/Lock_16x16.svg')
         paths = ['/misc/Lock_16x16.svg', '/misc/Lock_20x20.svg']
-        files, _ = generate_icons.collection(paths)
+        files, _ = generate_icons.collection(paths, {})
         canvas = generate_icons.canvas_of('/misc/Lock_16x16.svg')
         self.assertEqual(files['/misc/Lock_16x16.svg'], generate_icons.svg_document(
             canvas, drawn_icons.normalise(FIXTURE.read_bytes(), 'f', canvas)))
@@ -201,7 +201,7 @@ class Generator(unittest.TestCase):
             with self.subTest(stray):
                 self.place(stray)
                 with self.assertRaisesRegex(SystemExit, f'does not list as drawings:\n{stray}'):
-                    generate_icons.collection(['/misc/Lock_16x16.svg'])
+                    generate_icons.collection(['/misc/Lock_16x16.svg'], {})
                 (self.drawn / stray[1:]).unlink()
 
 
