@@ -81,9 +81,10 @@ def design_of(name, meanings):
                    + (f' ({meaning.note})' if meaning.note else ''),)
     colour, _ = first_match(NAMED_COLOURS, name.lowered)
     label = ''.join(name.words[i] for i in sorted(used)).upper()
-    return Design(motif=motif, badge=badge, tag=name.variant, discipline=discipline, named_colour=colour or '',
-                  label=label, used=frozenset(used | badge_used), reasons=reasons,
-                  tag_reason=name.variant and f'tag {name.variant}: the variant {name.variant} of the file name')
+    # A file's variant, as the 1 of GeneralSymbol-1, tells a user nothing: a variant of the same
+    # thing is its synonym, one of another thing has a picture of its own.
+    return Design(motif=motif, badge=badge, discipline=discipline, named_colour=colour or '', label=label,
+                  used=frozenset(used | badge_used), reasons=reasons)
 
 
 @dataclass(frozen=True)
@@ -147,14 +148,11 @@ def tag_look_alikes(names, designs, synonyms):
     picture or a badge of their own. Pictures are compared across directories and without
     hue, as a colour-blind user sees them; synonyms keep one picture, and the plainest name
     stays untagged."""
-    groups, named = {}, {}
+    groups = {}
     for name in names:
         d = designs[name.path]
         look = (d.motif, d.badge, d.label if shows_label(d.motif) else '')
-        if d.tag:
-            # A tag that the file name gives, such as the 1 of GeneralSymbol-1, is taken.
-            named.setdefault(look, []).append(d.tag)
-        elif d.motif:
+        if d.motif:
             meaning = synonyms.get(name.base, name.base)
             groups.setdefault(look, {}).setdefault(meaning, []).append(name)
     unlettered = []
@@ -166,7 +164,7 @@ def tag_look_alikes(names, designs, synonyms):
         ordered = sorted(meanings.values(), key=lambda same: (bool(name_letters(same[0], designs[same[0].path])),
                                                                min((len(n.words), n.base) for n in same)))
         plainest = ordered[0][0].base
-        taken = named.get(look, [])
+        taken = []
         for same in ordered[1:]:
             first = same[0]
             letters = name_letters(first, designs[first.path])

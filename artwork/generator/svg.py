@@ -17,7 +17,8 @@ from .naming import SIZE_IN_NAME
 
 
 DESIGN_GRID = 20
-BADGE_GRID = 7
+# Badges are drawn on nine pixel centres, one a unit of their grid at toolbar sizes.
+BADGE_GRID = 9
 
 
 @dataclass(frozen=True)
@@ -93,10 +94,9 @@ class Paint:
 # Curves and slants cover their pixels only in part, so a mid-tone ink drawn one pixel wide
 # fades into either window; half as wide again, they keep a core of whole pixels. Heavier
 # strokes have that core already, and so do shapes filled with their own ink; light strokes
-# need none, and in a badge of seven pixels a wider slant would fill the little that tells
+# need none, and in a badge of nine pixels a wider slant would fill the little that tells
 # one badge from another.
 SLANT_WIDTH = 1.5
-PLATE_INK = '#3A4D5F'
 
 
 ELEMENT = re.compile(r'(?P<op>[LPRCEDSGT])(?P<weight>[0-9])?(?P<dash>~)?'
@@ -299,15 +299,15 @@ def corner_size(side):
     """The edge of the corner that a badge takes; icons smaller than 14 pixels have none."""
     if side < 14:
         return 0
-    return BADGE_GRID if side <= 24 else round(side * 0.4)
+    return BADGE_GRID if side <= 24 else round(side * 0.45)
 
 
 def draw_tag(drawing, box, tag, at_left):
     """The tag takes the lower right corner, or the lower left one where a badge is."""
     width, height = len(tag) * (GLYPH_WIDTH + 1) + 1, GLYPH_HEIGHT + 2
     left, top = box.left + (1 if at_left else box.size - width), box.top + box.size - height
-    drawing.add('rect', f'x="{left - 1}" y="{top - 1}" width="{width + 1}" height="{height + 1}"',
-                drawing.paint('-', 'w', 1))
+    Cutout(drawing).add('rect', f'x="{left - 1}" y="{top - 1}" width="{width + 1}" height="{height + 1}"',
+                        drawing.paint('-', 'w', 1))
     drawing.add('rect', f'x="{left}" y="{top}" width="{width}" height="{height}"', drawing.paint('-', 'i', 1))
     drawing.text(tag, left, top, width, height, 'w')
 
@@ -319,16 +319,29 @@ def draw_badge(drawing, box, badge):
             drawing.element(box, item)
         return
     size = corner_size(box.size)
-    left, top = box.left + box.size - size, box.top + box.size - size
-    drawing.add('rect', f'x="{left - 1}" y="{top - 1}" width="{size + 1}" height="{size + 1}"',
-                drawing.paint('-', 'w', 1))
-    inner = Box(left, top, size, BADGE_GRID)
-    # On its white plate a badge stands out from the plate, not from the window: its outlines
-    # keep a dark ink, which tells the small shapes of two badges apart better in grey.
-    plate = Drawing(dict(drawing.colours, k=PLATE_INK))
+    inner = Box(box.left + box.size - size, box.top + box.size - size, size, BADGE_GRID)
+    # The gap follows the badge's outline, a pixel wide: a plate as large as the corner would
+    # take away more of the drawing than the badge covers.
+    cutout = Cutout(drawing)
     for item in items:
-        plate.element(inner, item)
-    drawing.elements.extend(plate.svg())
+        cutout.element(inner, item)
+    for item in items:
+        drawing.element(inner, item)
+
+
+class Cutout(Drawing):
+    """Draws the shapes it is given as holes in what is drawn so far, so that a badge or a tag
+    stands apart from the drawing by a transparent gap on any window, where a plate would vanish
+    on a light one and glare on a dark one. A renderer without compositing shows the gap white,
+    as the plate was."""
+
+    def __init__(self, drawing):
+        super().__init__(drawing.colours)
+        self.elements = drawing.elements
+
+    def attributes(self, paint):
+        white = ROLE_COLOURS['w']
+        return f'fill="{white}" stroke="{white}" stroke-width="{fmt(paint.width + 2)}" comp-op="dst-out"'
 
 
 def svg_document(canvas, elements):

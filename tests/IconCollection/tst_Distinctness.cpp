@@ -29,10 +29,11 @@ namespace {
 constexpr int leastDifferentPixels = 12;
 constexpr int greyStep = 64;
 
-// The name without its size and extension: "/IFC/IfcFan_16x16.svg" gives "IfcFan".
+// The name without its size and extension: "/IFC/IfcFan_16x16.svg" gives "IfcFan"; a file named
+// by its size alone keeps the separator, so that it has a name to list as a synonym.
 QString baseNameOf(const QString& path)
 {
-    static const QRegularExpression size(QStringLiteral("[ _-]*[0-9]+[xX][0-9]+"));
+    static const QRegularExpression size(QStringLiteral("(?<=.)[ _-]*[0-9]+[xX][0-9]+"));
     QString stem = path.section('/', -1);
     stem.truncate(stem.lastIndexOf('.'));
     return stem.remove(size);
@@ -115,6 +116,9 @@ TEST(Distinctness, BaseNamesTellApartFromTheirSizeAndExtension)
     EXPECT_EQ(baseNameOf("/IFC/IfcValveTypeEnum.CHECK_16X16.svg"), "IfcValveTypeEnum.CHECK");
     EXPECT_EQ(baseNameOf("/TrackerDialog/Diagonal arrow.svg"), "Diagonal arrow");
     EXPECT_EQ(baseNameOf("/misc/bookmark-white.png"), "bookmark-white");
+    EXPECT_EQ(baseNameOf("/mappedFromDrc/Pipe_20x20-1.svg"), "Pipe-1");
+    EXPECT_EQ(baseNameOf("/mappedFromDrc/_20x20-1.svg"), "_-1");
+    EXPECT_EQ(baseNameOf("/mappedFromDrc/_20x20.svg"), "_");
 }
 
 // Names that mean different things must not share a picture, in grey at toolbar size.

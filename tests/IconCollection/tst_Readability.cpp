@@ -95,7 +95,7 @@ bool showsOn(QRgb pixel, const QColor& window)
 }
 
 // The height of the part of a toolbar image that holds the top of the drawing: badges and
-// corner letters sit on light plates in the lower corners, so they do not count there.
+// corner letters sit in the lower corners, so they do not count there.
 int topHalfOf(const QImage& image)
 {
     return std::min(image.width(), image.height()) / 2;
