@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 using tarn::test::cataloguePaths;
@@ -137,4 +138,34 @@ TEST(Distinctness, NamesOutsideOneSynonymGroupLookDifferent)
         }
     }
     EXPECT_TRUE(alike.isEmpty()) << alike.size() << " look-alike pairs:\n" << listed(alike);
+}
+
+// Pictures that a toolbar shows side by side and that once shared their shapes, some of them
+// as names declared one thing: each pair must tell apart on its own.
+TEST(Distinctness, ToolbarNeighboursLookDifferent)
+{
+    const struct {
+        const char* first;
+        const char* second;
+    } pairs[] = {
+        {"/mappedFromDrc/Errors_20x20.svg", "/mappedFromDrc/Issues_20x20.svg"},
+        {"/IFC/IfcValveTypeEnum.DIVERTING_20x20.svg", "/IFC/IfcValveTypeEnum.MIXING_20x20.svg"},
+        {"/IFC/IfcValveTypeEnum.CHECK_20x20.svg", "/IFC/IfcValveTypeEnum.STOPCOCK_20x20.svg"},
+        {"/mappedFromDrc/NEIsometric_20x20.svg", "/mappedFromDrc/NWIsometric_20x20.svg"},
+        {"/mappedFromDrc/NEIsometric_20x20.svg", "/mappedFromDrc/SEIsometric_20x20.svg"},
+        {"/mappedFromDrc/SWIsometric_20x20.svg", "/mappedFromDrc/NWIsometric_20x20.svg"},
+        {"/mappedFromDrc/SWIsometric_20x20.svg", "/mappedFromDrc/SEIsometric_20x20.svg"},
+        {"/mappedFromDrc/RenderShaded_20x20.svg", "/mappedFromDrc/RenderCartoon_20x20.svg"},
+        {"/mappedFromDrc/RenderShaded_20x20.svg", "/mappedFromDrc/RenderShadedCartoon_20x20.svg"},
+        {"/mappedFromDrc/RenderCartoon_20x20.svg", "/mappedFromDrc/RenderShadedCartoon_20x20.svg"},
+        {"/IFC/IfcBeam_20x20.svg", "/IFC/IfcColumn_20x20.svg"},
+        {"/mappedFromDrc/Fontbold_16x16.svg", "/mappedFromDrc/Fontitalic_16x16.svg"},
+        {"/mappedFromDrc/Fontitalic_16x16.svg", "/mappedFromDrc/Fontunderline_16x16.svg"},
+        {"/mappedFromDrc/Search_20x20.svg", "/mappedFromDrc/ZoomCentre_20x20.svg"},
+        {"/mappedFromDrc/CoolingCoil_20x20.svg", "/mappedFromDrc/HeatingCoil_20x20.svg"},
+    };
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(std::string(pair.first) + " and " + pair.second);
+        EXPECT_FALSE(lookAlike(pictureOf(pair.first, pair.first), pictureOf(pair.second, pair.second)));
+    }
 }

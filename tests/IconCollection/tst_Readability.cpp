@@ -282,3 +282,21 @@ TEST(Readability, GapRuleTellsAnEdgeFromAFill)
         EXPECT_EQ(closesGapsOnDark(rendered(svg)), row.closes);
     }
 }
+
+// Thin or dashed drawings that once showed too little ink to read: each keeps at least this
+// many pixels at 3:1 on either window, more than any icon must have.
+TEST(Readability, ThinDrawingsShowEnoughInk)
+{
+    constexpr int leastInk = 2 * leastVisiblePixels;
+    for (const char* path : {"/mappedFromDrc/HorizontalHelpLine_20x20.svg",
+                             "/mappedFromDrc/VerticalHelpLine_20x20.svg",
+                             "/mappedFromDrc/HelpGeometry_20x20.svg",
+                             "/mappedFromDrc/ParallelHelpLine_20x20.svg",
+                             "/mappedFromDrc/Move_Perpendiculary_to_Line_20x20.svg",
+                             "/IFC/IfcBuilding_16x16.svg"}) {
+        SCOPED_TRACE(path);
+        const QImage image = toolbarImage(path);
+        EXPECT_GE(legibilityOn(image, lightWindow).visible, leastInk);
+        EXPECT_GE(legibilityOn(image, darkWindow).visible, leastInk);
+    }
+}
