@@ -166,6 +166,7 @@ TEST(Distinctness, ToolbarNeighboursLookDifferent)
     };
     for (const auto& pair : pairs) {
         SCOPED_TRACE(std::string(pair.first) + " and " + pair.second);
-        EXPECT_FALSE(lookAlike(pictureOf(pair.first, pair.first), pictureOf(pair.second, pair.second)));
+        EXPECT_FALSE(
+            lookAlike(pictureOf(pair.first, pair.first), pictureOf(pair.second, pair.second)));
     }
 }

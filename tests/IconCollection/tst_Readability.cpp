@@ -288,12 +288,11 @@ TEST(Readability, GapRuleTellsAnEdgeFromAFill)
 TEST(Readability, ThinDrawingsShowEnoughInk)
 {
     constexpr int leastInk = 2 * leastVisiblePixels;
-    for (const char* path : {"/mappedFromDrc/HorizontalHelpLine_20x20.svg",
-                             "/mappedFromDrc/VerticalHelpLine_20x20.svg",
-                             "/mappedFromDrc/HelpGeometry_20x20.svg",
-                             "/mappedFromDrc/ParallelHelpLine_20x20.svg",
-                             "/mappedFromDrc/Move_Perpendiculary_to_Line_20x20.svg",
-                             "/IFC/IfcBuilding_16x16.svg"}) {
+    for (const char* path :
+         {"/mappedFromDrc/HorizontalHelpLine_20x20.svg",
+          "/mappedFromDrc/VerticalHelpLine_20x20.svg", "/mappedFromDrc/HelpGeometry_20x20.svg",
+          "/mappedFromDrc/ParallelHelpLine_20x20.svg",
+          "/mappedFromDrc/Move_Perpendiculary_to_Line_20x20.svg", "/IFC/IfcBuilding_16x16.svg"}) {
         SCOPED_TRACE(path);
         const QImage image = toolbarImage(path);
         EXPECT_GE(legibilityOn(image, lightWindow).visible, leastInk);
