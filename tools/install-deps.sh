@@ -22,7 +22,7 @@ case "${1:-all}" in
             binutils python3 git
             libgtest-dev libgmock-dev libbenchmark-dev
             clang libclang-rt-14-dev
-            reuse clang-format-14
+            reuse clang-format-14 pyflakes3 shellcheck
             dpkg-dev pkgconf
             desktop-file-utils appstream groff-base
         )

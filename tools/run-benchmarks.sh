@@ -5,8 +5,8 @@
 # SPDX-License-Identifier: BSD-3-Clause
 
 # Builds the benchmarks of the default preset, runs them and prints the table of median ratios,
-# service over floor, with their targets, and the gallery's check of a 400,000-key name map:
-# `tools/run-benchmarks.sh [--quick] [--build-dir DIR]`.
+# service over floor, with their targets, the gallery's check of a 400,000-key name map, and the
+# wall times of the artwork generator: `tools/run-benchmarks.sh [--quick] [--build-dir DIR]`.
 # --quick runs every benchmark once for a moment, to show that it builds and runs (its figures
 # mean nothing). --build-dir builds in DIR (RelWithDebInfo) instead of build/default.
 set -euo pipefail
@@ -75,3 +75,5 @@ printf '{"keys": %d, "bytes": %d, "seconds": [%s]}\n' "$map_keys" "$(stat -c %s 
 
 echo
 python3 bench/report.py "$results"
+echo
+python3 bench/generator_times.py --runs "$map_runs"

@@ -24,6 +24,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Without a window manager the window has no frame, so the shot holds the window alone.
+# The script is quoted whole on purpose: it takes its values as arguments, not by expansion here.
+# shellcheck disable=SC2016
 xvfb-run --auto-servernum --server-args="-screen 0 1400x900x24" bash -c '
     set -euo pipefail
     "$1" --select "$2" &

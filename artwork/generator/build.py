@@ -7,7 +7,7 @@
 from pathlib import Path
 
 from .bitmaps import bitmap_files
-from .checks import ink_faults, table_faults
+from .checks import colour_faults, ink_faults, table_faults
 from .drawn_icons import allowed_colours, drawn_sources, normalise
 from .meaning import MEANING_TABLE_NAME, design_of, read_synonyms, tag_look_alikes
 from .naming import name_of
@@ -24,7 +24,32 @@ DRAWN = ARTWORK / 'drawn'
 
 
 def read_catalogue(path):
-    return [line for line in path.read_text(encoding='utf-8').split('\n') if line]
+    """The paths of the catalogue; refuses, naming the line, a path that would be written
+    outside the output folder or that has no directory to be written in."""
+    paths = []
+    for number, line in enumerate(path.read_text(encoding='utf-8').split('\n'), start=1):
+        if not line:
+            continue
+        fault = catalogue_path_fault(line)
+        if fault:
+            raise SystemExit(f'{path.name}:{number}: {line!r}: {fault}')
+        paths.append(line)
+    return paths
+
+
+def catalogue_path_fault(line):
+    if '\\' in line:
+        return 'a backslash, which some systems read as a folder separator'
+    if not line.startswith('/'):
+        return 'not a path from the top of the collection, /directory/file'
+    parts = line[1:].split('/')
+    if len(parts) < 2:
+        return 'no directory'
+    if '' in parts:
+        return 'an empty component, after which the rest is an absolute path'
+    if '..' in parts or '.' in parts:
+        return 'a . or .. component, where the path must name its folders plainly'
+    return ''
 
 
 def drawn_svg(path, source):
@@ -33,18 +58,25 @@ def drawn_svg(path, source):
     return svg_document(canvas, normalise(source.read_bytes(), f'drawn{path}', canvas, allowed_colours(path)))
 
 
-def collection(paths, meanings):
-    faults = table_faults(meanings) + ink_faults()
-    if faults:
-        raise SystemExit('the artwork tables do not hold:\n' + '\n'.join(faults))
-    strays = sorted(set(meanings) - set(paths))
-    if strays:
-        raise SystemExit(f'{MEANING_TABLE_NAME} has rows for paths the catalogue does not list:\n' + '\n'.join(strays))
+def designs_of(paths, meanings):
+    """The design of every drawing of the catalogue, corner tags included, which take the
+    whole collection to choose; and the drawn files by path, which keep their own picture."""
     names = [name_of(path) for path in paths if path.endswith('.svg')]
     designs = {name.path: design_of(name, meanings) for name in names}
     drawn = drawn_sources(DRAWN, paths)
     # A drawn file has a picture of its own, which needs no tag to tell it from generated ones.
     tag_look_alikes([name for name in names if name.path not in drawn], designs, read_synonyms(SYNONYMS))
+    return names, designs, drawn
+
+
+def collection(paths, meanings):
+    faults = table_faults(meanings) + colour_faults() + ink_faults()
+    if faults:
+        raise SystemExit('the artwork tables do not hold:\n' + '\n'.join(faults))
+    strays = sorted(set(meanings) - set(paths))
+    if strays:
+        raise SystemExit(f'{MEANING_TABLE_NAME} has rows for paths the catalogue does not list:\n' + '\n'.join(strays))
+    names, designs, drawn = designs_of(paths, meanings)
     files = {name.path: drawn_svg(name.path, drawn[name.path]) if name.path in drawn
              else svg_for(name, designs[name.path]) for name in names}
     files.update(bitmap_files())

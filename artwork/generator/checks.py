@@ -7,11 +7,12 @@
 import re
 
 from .bitmaps import rgba
-from .colours import LABEL_COLOURS, LIGHT_ROLES, PALETTES, ROLE_COLOURS
+from .colours import COLOUR_CODES, LABEL_COLOURS, LIGHT_ROLES, NAMED_COLOURS, PALETTES, ROLE_COLOURS
 from .keywords import BADGE_KEYWORDS, DISCIPLINE_KEYWORDS, MOTIF_KEYWORDS
 from .meaning import COMMAND_MOTIFS
 from .motifs import BADGES, MOTIFS
-from .naming import keyword_hits, name_of
+from .naming import matching_rule, name_of
+from .svg import DRAWING_ROLES, ELEMENT
 
 
 LIGHT_WINDOW = '#F0F0F0'
@@ -48,10 +49,29 @@ def table_faults(meanings):
         for index, (entry, keywords) in enumerate(table):
             for keyword in keywords.split('|'):
                 words = keyword.lstrip('=').split(' ')
-                winner = next(i for i, (_, k) in enumerate(table) if keyword_hits(k, words) is not None)
+                winner, _ = matching_rule(table, words)
                 if winner < index:
                     faults.append(f'{title} rule {entry!r}: {keyword!r} never wins over the earlier '
                                   f'rule {table[winner][0]!r}')
+    return faults
+
+
+def colour_faults():
+    """Colours the drawings would ask for that palette.tsv does not hold: a colour role of a
+    pictogram or a badge, a discipline, a colour name that a colour code stands for."""
+    known = set(ROLE_COLOURS) | set(DRAWING_ROLES)
+    faults = []
+    for title, table in (('pictogram', MOTIFS), ('badge', BADGES)):
+        for entry, (_, items) in table.items():
+            for item in items:
+                match = ELEMENT.match(item.split(' ')[0])
+                roles = {match['stroke'], match['fill']} - {None, '-'} if match else set()
+                faults += [f'{title} {entry!r}: no row role.{role} in palette.tsv' for role in sorted(roles - known)]
+    disciplines = {entry for entry, _ in DISCIPLINE_KEYWORDS} | {d for d, _ in MOTIFS.values() if d} | {'general'}
+    faults += [f'discipline {d!r}: no row discipline.{d} in palette.tsv' for d in sorted(disciplines - set(PALETTES))]
+    spelt = {name for _, name in NAMED_COLOURS}
+    faults += [f'colour code {code} of {name!r}: no row named.{name.replace(" ", "-")} in palette.tsv'
+               for name, code in COLOUR_CODES.items() if name not in spelt]
     return faults
 
 

@@ -23,14 +23,13 @@ import math
 import re
 import xml.etree.ElementTree as ElementTree
 
-from .colours import LABEL_COLOURS, NAMED_COLOURS, PALETTES, ROLE_COLOURS
+from .colours import AS_DRAWN
 
 SVG = '{http://www.w3.org/2000/svg}'
 XLINK_HREF = '{http://www.w3.org/1999/xlink}href'
 
-PALETTE = frozenset(c.upper() for c in [*ROLE_COLOURS.values(), *LABEL_COLOURS.values(),
-                                        *(c for pair in PALETTES.values() for c in pair),
-                                        *(c for c, _ in NAMED_COLOURS)])
+# The colours of palette.tsv, which the generated drawings are written in too.
+PALETTE = frozenset(AS_DRAWN.values())
 
 # Colours a drawn file may use beyond the palette, by catalogue path: a designer's choice
 # made on purpose, such as a brand colour, and visible in review.

@@ -54,9 +54,7 @@ def keyword_hits(keywords, words, taken=()):
     A keyword matches a word exactly; long words written without inner capitals
     (WATERCOOLINGCOIL, heatingcooling) also match the keywords they are made of, unless
     the keyword starts with = (a line inside VERTICALINLINE is no line)."""
-    for keyword in keywords.split('|'):
-        exact = keyword.startswith('=')
-        parts = keyword.lstrip('=').split(' ')
+    for exact, parts in _keywords(keywords):
         for start in range(len(words) - len(parts) + 1):
             span = range(start, start + len(parts))
             if any(i in taken for i in span):
@@ -64,6 +62,12 @@ def keyword_hits(keywords, words, taken=()):
             if all(words[i] == part or not exact and _within(words[i], part) for i, part in zip(span, parts)):
                 return set(span)
     return None
+
+
+@functools.lru_cache(maxsize=None)
+def _keywords(keywords):
+    """The keywords of an entry, each as whether it is exact and its words."""
+    return tuple((keyword.startswith('='), tuple(keyword.lstrip('=').split(' '))) for keyword in keywords.split('|'))
 
 
 def is_compound(word):
@@ -102,8 +106,37 @@ def first_match(table, words, taken=()):
 
 def first_rule(table, words, taken=()):
     """The entry of the first rule that matches, the positions of its words, and the rule."""
-    for entry, keywords in table:
-        hits = keyword_hits(keywords, words, taken)
+    index, hits = matching_rule(table, words, taken)
+    if index is None:
+        return None, set(), ''
+    entry, keywords = table[index]
+    return entry, hits, f'{entry!r}: {keywords!r}'
+
+
+def matching_rule(table, words, taken=()):
+    """The index of the first rule of the table that matches, and the positions of its words;
+    None and no positions where none does."""
+    by_word = _rules_by_first_word(tuple(table))
+    # Only a rule with a keyword that starts with one of the words, or (as _within allows) with
+    # four letters or more of a compound, can match: most rules are never tried.
+    candidates = set()
+    for word in words:
+        candidates.update(by_word.get(word, ()))
+        if is_compound(word):
+            for start in range(len(word) - 3):
+                for end in range(start + 4, len(word) + 1):
+                    candidates.update(by_word.get(word[start:end], ()))
+    for index in sorted(candidates):
+        hits = keyword_hits(table[index][1], words, taken)
         if hits is not None:
-            return entry, hits, f'{entry!r}: {keywords!r}'
-    return None, set(), ''
+            return index, hits
+    return None, set()
+
+
+@functools.lru_cache(maxsize=None)
+def _rules_by_first_word(table):
+    by_word = {}
+    for index, (_, keywords) in enumerate(table):
+        for _, parts in _keywords(keywords):
+            by_word.setdefault(parts[0], []).append(index)
+    return by_word

@@ -265,6 +265,11 @@ class Drawing:
             self.add('path', f'd="{" ".join(runs)}"', self.paint('-', role, 1))
 
 
+# The roles that colours_for chooses for each drawing: ink and tint of its discipline, the
+# colour its name spells and the band of the file type it names.
+DRAWING_ROLES = 'itnm'
+
+
 def colours_for(design):
     ink, tint = PALETTES[design.discipline]
     label = LABEL_COLOURS.get(design.label.lower(), ink)

@@ -5,6 +5,7 @@
 """The generator refuses artwork tables that would draw something other than what they say."""
 
 import dataclasses
+import re
 import sys
 import tempfile
 import unittest
@@ -13,7 +14,7 @@ from unittest import mock
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
-from generator import bitmaps, build, checks, meaning, naming, svg  # noqa: E402
+from generator import bitmaps, build, checks, colours, meaning, naming, svg  # noqa: E402
 
 
 def row(path, motif='lock', badge='-', discipline='general', reviewed='yes', note=''):
@@ -107,6 +108,90 @@ class MeaningTable(unittest.TestCase):
                 self.assertNotEqual(COMMITTED[path].discipline, 'heating')
 
 
+PALETTE_HEADER = 'role\tkind\tas-drawn\tlight\tdark\tselected\tmeaning\n'
+
+
+class PaletteTable(unittest.TestCase):
+    """palette.tsv is the one source of the colours the drawings are written in."""
+
+    def read(self, text):
+        with tempfile.TemporaryDirectory() as scratch:
+            table = Path(scratch) / 'palette.tsv'
+            table.write_text(text, encoding='utf-8')
+            return colours.read_palette(table)
+
+    def test_reads_roles_in_the_order_of_the_table(self):
+        text = ('# a comment\n' + PALETTE_HEADER + 'named.red\tnamed\t#E2473C\t#E2473C\t#E2473C\t#E2473C\tred\n'
+                'named.blue\tnamed\t#417CE1\t#417CE1\t#417CE1\t#417CE1\tblue\n')
+        self.assertEqual(list(self.read(text).items()), [('named.red', '#E2473C'), ('named.blue', '#417CE1')])
+
+    def test_refuses_a_row_it_cannot_read(self):
+        row = 'role.w\tfill\t{}\t#FFFFFF\t#FFFFFF\t#FFFFFF\twhite fill\n'
+        cases = [
+            ('no as-drawn column', 'role\tkind\tlight\n', 'palette.tsv:1: the header names no role and as-drawn'),
+            ('a cell missing', PALETTE_HEADER + 'role.w\tfill\t#FFFFFF\n',
+             'palette.tsv:2: 3 cells where the header names 7'),
+            ('short colour', PALETTE_HEADER + row.format('#FFF'), "palette.tsv:2: role.w: '#FFF' is not a colour"),
+            ('colour name', PALETTE_HEADER + row.format('white'), "'white' is not a colour"),
+            ('a role twice', PALETTE_HEADER + row.format('#FFFFFF') + row.format('#FEFEFE'),
+             'palette.tsv:3: role.w has a row already'),
+        ]
+        for title, text, message in cases:
+            with self.subTest(title):
+                with self.assertRaises(SystemExit) as refusal:
+                    self.read(text)
+                self.assertIn(message, str(refusal.exception))
+
+    def test_a_discipline_needs_its_fill(self):
+        with self.assertRaisesRegex(SystemExit, 'no row discipline.heating.fill'):
+            colours.discipline_colours({'discipline.heating': '#CB5D4C'})
+
+    def test_names_colours_the_drawings_ask_for_that_the_table_lacks(self):
+        motifs = dict(checks.MOTIFS, tinted=(None, ['R.q/i 1,1 18,18']))
+        palettes = {name: pair for name, pair in checks.PALETTES.items() if name != 'heating'}
+        named = [(colour, name) for colour, name in checks.NAMED_COLOURS if name != 'red']
+        cases = [
+            ('MOTIFS', motifs, "pictogram 'tinted': no row role.q in palette.tsv"),
+            ('PALETTES', palettes, "discipline 'heating': no row discipline.heating in palette.tsv"),
+            ('NAMED_COLOURS', named, "colour code RD of 'red': no row named.red in palette.tsv"),
+        ]
+        for table, value, fault in cases:
+            with self.subTest(table), mock.patch.object(checks, table, value):
+                self.assertIn(fault, checks.colour_faults())
+        self.assertEqual(checks.colour_faults(), [])
+
+    def test_the_collection_is_written_in_the_colours_of_the_table(self):
+        held = set(colours.AS_DRAWN.values())
+        for path in sorted(build.ICONS.rglob('*.svg')):
+            found = {c.upper() for c in re.findall(rb'(?:fill|stroke)="(#[0-9A-Fa-f]{6})"', path.read_bytes())}
+            with self.subTest(path.name):
+                self.assertEqual(found - {c.encode() for c in held}, set())
+
+
+class KeywordRules(unittest.TestCase):
+    """Rules are looked up by the first words of their keywords; the first rule that matches
+    must still win, as if every rule were tried in order."""
+
+    TABLE = [('line', '=line'), ('pair', 'cooling coil'), ('coil', 'coil'), ('water', 'water')]
+
+    def test_the_first_matching_rule_wins(self):
+        cases = [
+            ('two words', ['cooling', 'coil'], (), 'pair'),
+            ('a keyword inside a compound', ['watercoolingcoil'], (), 'coil'),
+            ('an exact keyword is not read into a compound', ['verticalinline'], (), None),
+            ('a word the rules do not know', ['hairline'], (), None),
+            ('words taken by another rule', ['cooling', 'coil'], {1}, None),
+            ('a later word of a keyword', ['coil'], (), 'coil'),
+        ]
+        for title, words, taken, entry in cases:
+            with self.subTest(title):
+                index, _ = naming.matching_rule(self.TABLE, words, taken)
+                every_rule = next((i for i, (_, keywords) in enumerate(self.TABLE)
+                                   if naming.keyword_hits(keywords, words, taken) is not None), None)
+                self.assertEqual(index, every_rule)
+                self.assertEqual(index is not None and self.TABLE[index][0] or None, entry)
+
+
 class Refusals(unittest.TestCase):
     def test_an_unknown_bitmap_kind(self):
         with mock.patch.object(bitmaps, 'BITMAPS', {'/misc/x.png': ('sprite', 8, [])}):
@@ -117,6 +202,28 @@ class Refusals(unittest.TestCase):
         table = dict(COMMITTED, **meanings_of(row('/misc/Nowhere_16x16.svg')))
         with self.assertRaisesRegex(SystemExit, 'Nowhere_16x16.svg'):
             build.collection(['/misc/Lock_16x16.svg'], table)
+
+    def test_a_catalogue_path_that_leaves_the_output_folder(self):
+        cases = [
+            ('up and out', '/misc/../../outside.svg', 'a . or .. component'),
+            ('up to the top', '/../misc.svg', 'a . or .. component'),
+            ('here', '/misc/./Lock_16x16.svg', 'a . or .. component'),
+            ('absolute', '//etc/Lock_16x16.svg', 'an empty component'),
+            ('absolute further in', '/misc//Lock_16x16.svg', 'an empty component'),
+            ('backslash', '/misc/..\\Lock_16x16.svg', 'a backslash'),
+            ('relative', 'misc/Lock_16x16.svg', 'not a path from the top'),
+            ('no directory', '/Lock_16x16.svg', 'no directory'),
+        ]
+        with tempfile.TemporaryDirectory() as scratch:
+            catalogue = Path(scratch) / 'IconCatalogue.txt'
+            for title, line, fault in cases:
+                with self.subTest(title):
+                    catalogue.write_text(f'/misc/Lock_16x16.svg\n{line}\n', encoding='utf-8')
+                    with self.assertRaises(SystemExit) as refusal:
+                        build.read_catalogue(catalogue)
+                    self.assertIn(f'IconCatalogue.txt:2: {line!r}: {fault}', str(refusal.exception))
+            catalogue.write_text('/misc/Lock_16x16.svg\n\n/IFC/IfcSensor_16x16.svg\n', encoding='utf-8')
+            self.assertEqual(build.read_catalogue(catalogue), ['/misc/Lock_16x16.svg', '/IFC/IfcSensor_16x16.svg'])
 
     def test_a_drawing_without_a_pictogram(self):
         name = naming.name_of('/misc/Qwzx_16x16.svg')
