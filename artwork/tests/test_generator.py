@@ -14,7 +14,7 @@ from unittest import mock
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
-from generator import bitmaps, build, checks, colours, meaning, naming, svg  # noqa: E402
+from generator import bitmaps, build, checks, colours, meaning, motifs, naming, svg  # noqa: E402
 
 
 def row(path, motif='lock', badge='-', discipline='general', reviewed='yes', note=''):
@@ -234,6 +234,35 @@ class Refusals(unittest.TestCase):
 def design(path, **changes):
     name = naming.name_of(path)
     return name, dataclasses.replace(meaning.design_of(name, {}), **changes)
+
+
+class Badges(unittest.TestCase):
+    """A badge is cut out of the drawing with a transparent gap, and takes nine pixels at toolbar sizes."""
+
+    def drawing(self, path, badge):
+        name, chosen = design(path, motif='document', badge=badge)
+        return svg.svg_for(name, chosen).decode('ascii').split('\n')
+
+    def test_a_gap_is_cut_under_every_badge_shape_and_no_plate_is_drawn(self):
+        lines = self.drawing('/misc/Note_20x20.svg', 'plus')
+        plain = self.drawing('/misc/Note_20x20.svg', '')
+        cut = [line for line in lines if 'comp-op="dst-out"' in line]
+        self.assertEqual(len(cut), len(motifs.BADGES['plus'][1]))
+        badge = lines[lines.index(cut[-1]) + 1:-3]
+        self.assertEqual(len(badge), len(cut))
+        # Everything before the cut is the drawing without a badge, and no white plate comes between.
+        self.assertEqual(lines[:lines.index(cut[0])], plain[:-3])
+
+    def test_takes_nine_pixels_at_16_and_20_and_more_above(self):
+        for side, edge in ((13, 0), (16, 9), (20, 9), (24, 9), (32, 14), (48, 22)):
+            with self.subTest(side):
+                self.assertEqual(svg.corner_size(side), edge)
+
+    def test_a_file_variant_gives_no_corner_letter(self):
+        for path in ('/mappedFromDrc/Pipe_20x20-1.svg', '/mappedFromDrc/_20x20-3.svg',
+                     '/mappedFromDrc/CopyPositionMarkeProperties_20x20r.svg'):
+            with self.subTest(path):
+                self.assertEqual(meaning.design_of(naming.name_of(path), COMMITTED).tag, '')
 
 
 class CornerLetters(unittest.TestCase):
