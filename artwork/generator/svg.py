@@ -165,15 +165,20 @@ class Drawing:
             x, y = min(x1, x2), min(y1, y2)
             self.add('rect', f'x="{fmt(x)}" y="{fmt(y)}" width="{fmt(abs(x2 - x1))}" '
                      f'height="{fmt(abs(y2 - y1))}"', paint)
-        elif op == 'C':
+        elif op in 'CE':
             cx, cy = box.point(*pair(args[0]))
-            r = box.radius(cx, float(args[1]))
-            self.add('circle', f'cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}"', paint)
-        elif op == 'E':
-            cx, cy = box.point(*pair(args[0]))
-            rx, ry = pair(args[1])
-            self.add('ellipse', f'cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(box.radius(cx, rx))}" '
-                     f'ry="{fmt(box.radius(cy, ry))}"', paint)
+            rx, ry = pair(args[1]) if op == 'E' else (float(args[1]),) * 2
+            rx, ry = box.radius(cx, rx), box.radius(cy, ry)
+            if box.grid == BADGE_GRID and box.size <= BADGE_GRID:
+                # At nine pixels a twelve-sided polygon is as round as a curve, and far cheaper
+                # for a renderer to flatten.
+                corners = (2 * math.pi * k / 12 for k in range(12))
+                self.add('polygon', 'points="' + ' '.join(f'{fmt(cx + rx * math.cos(a))},{fmt(cy + ry * math.sin(a))}'
+                                                          for a in corners) + '"', paint)
+            elif op == 'C':
+                self.add('circle', f'cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(rx)}"', paint)
+            else:
+                self.add('ellipse', f'cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}"', paint)
         elif op == 'D':
             self.add('path', f'd="{self.path_data(box, args)}"', paint)
         elif op in 'SG':
@@ -311,8 +316,7 @@ def draw_tag(drawing, box, tag, at_left):
     """The tag takes the lower right corner, or the lower left one where a badge is."""
     width, height = len(tag) * (GLYPH_WIDTH + 1) + 1, GLYPH_HEIGHT + 2
     left, top = box.left + (1 if at_left else box.size - width), box.top + box.size - height
-    Cutout(drawing).add('rect', f'x="{left - 1}" y="{top - 1}" width="{width + 1}" height="{height + 1}"',
-                        drawing.paint('-', 'w', 1))
+    drawing.elements.extend(Cutout(f'<rect x="{left - 1}" y="{top - 1}" width="{width + 2}" height="{height + 2}"/>'))
     drawing.add('rect', f'x="{left}" y="{top}" width="{width}" height="{height}"', drawing.paint('-', 'i', 1))
     drawing.text(tag, left, top, width, height, 'w')
 
@@ -325,28 +329,21 @@ def draw_badge(drawing, box, badge):
         return
     size = corner_size(box.size)
     inner = Box(box.left + box.size - size, box.top + box.size - size, size, BADGE_GRID)
-    # The gap follows the badge's outline, a pixel wide: a plate as large as the corner would
-    # take away more of the drawing than the badge covers.
-    cutout = Cutout(drawing)
-    for item in items:
-        cutout.element(inner, item)
+    # The badge's square and a pixel around it are cleared: compositing costs a renderer by
+    # the pixel, so a gap along the badge's outline, or any larger shape, slowed the loading
+    # of the whole collection by more than a tenth.
+    drawing.elements.extend(Cutout(f'<rect x="{inner.left - 1}" y="{inner.top - 1}" width="{size + 1}" '
+                                   f'height="{size + 1}"/>'))
     for item in items:
         drawing.element(inner, item)
 
 
-class Cutout(Drawing):
-    """Draws the shapes it is given as holes in what is drawn so far, so that a badge or a tag
-    stands apart from the drawing by a transparent gap on any window, where a plate would vanish
-    on a light one and glare on a dark one. A renderer without compositing shows the gap white,
-    as the plate was."""
-
-    def __init__(self, drawing):
-        super().__init__(drawing.colours)
-        self.elements = drawing.elements
-
-    def attributes(self, paint):
-        white = ROLE_COLOURS['w']
-        return f'fill="{white}" stroke="{white}" stroke-width="{fmt(paint.width + 2)}" comp-op="dst-out"'
+def Cutout(*shapes):
+    """The shapes as holes in what is drawn before them, so that a badge or a tag stands apart
+    from the drawing by a transparent gap on any window, where a plate would vanish on a light
+    one and glare on a dark one. A renderer without compositing shows the gap white, as the
+    plate was."""
+    return [f'<g fill="{ROLE_COLOURS["w"]}" comp-op="dst-out">', *shapes, '</g>']
 
 
 def svg_document(canvas, elements):

@@ -243,15 +243,21 @@ class Badges(unittest.TestCase):
         name, chosen = design(path, motif='document', badge=badge)
         return svg.svg_for(name, chosen).decode('ascii').split('\n')
 
-    def test_a_gap_is_cut_under_every_badge_shape_and_no_plate_is_drawn(self):
+    def test_the_corner_is_cut_out_and_no_plate_is_drawn(self):
         lines = self.drawing('/misc/Note_20x20.svg', 'plus')
         plain = self.drawing('/misc/Note_20x20.svg', '')
-        cut = [line for line in lines if 'comp-op="dst-out"' in line]
-        self.assertEqual(len(cut), len(motifs.BADGES['plus'][1]))
-        badge = lines[lines.index(cut[-1]) + 1:-3]
-        self.assertEqual(len(badge), len(cut))
-        # Everything before the cut is the drawing without a badge, and no white plate comes between.
-        self.assertEqual(lines[:lines.index(cut[0])], plain[:-3])
+        cut = lines.index('<g fill="#FFFFFF" comp-op="dst-out">')
+        # Everything before the cut is the drawing without a badge, the cut one square a pixel
+        # larger than the badge, and after it the badge's own shapes, no plate among them.
+        self.assertEqual(lines[:cut], plain[:-3])
+        self.assertEqual(lines[cut + 1:cut + 3], ['<rect x="10" y="10" width="10" height="10"/>', '</g>'])
+        self.assertEqual(len(lines[cut + 3:-3]), len(motifs.BADGES['plus'][1]))
+
+    def test_a_round_badge_is_a_polygon_at_toolbar_sizes(self):
+        for side, tag in ((20, '<polygon'), (48, '<circle')):
+            with self.subTest(side):
+                lines = self.drawing(f'/misc/Note_{side}x{side}.svg', 'info')
+                self.assertTrue(lines[-6].startswith(tag), lines[-6])
 
     def test_takes_nine_pixels_at_16_and_20_and_more_above(self):
         for side, edge in ((13, 0), (16, 9), (20, 9), (24, 9), (32, 14), (48, 22)):
