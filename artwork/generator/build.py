@@ -9,9 +9,8 @@ from pathlib import Path
 from .bitmaps import bitmap_files
 from .checks import colour_faults, ink_faults, table_faults
 from .drawn_icons import allowed_colours, drawn_sources, normalise
-from .meaning import design_of, read_synonyms, tag_look_alikes
+from .meaning import MEANING_TABLE_NAME, design_of, read_synonyms, tag_look_alikes
 from .naming import name_of
-from .overrides import OVERRIDES
 from .svg import canvas_of, svg_document, svg_for
 
 ARTWORK = Path(__file__).resolve().parent.parent
@@ -19,6 +18,7 @@ COLLECTION = ARTWORK.parent / 'Source' / 'Platform' / 'Qt' / 'IconResources'
 CATALOGUE = COLLECTION / 'IconCatalogue.txt'
 ICONS = COLLECTION / 'icons'
 SYNONYMS = ARTWORK / 'icon_synonyms.txt'
+MEANINGS = ARTWORK / MEANING_TABLE_NAME
 PICTOGRAM_TABLE = ARTWORK / 'IconPictograms.tsv'
 DRAWN = ARTWORK / 'drawn'
 
@@ -58,25 +58,25 @@ def drawn_svg(path, source):
     return svg_document(canvas, normalise(source.read_bytes(), f'drawn{path}', canvas, allowed_colours(path)))
 
 
-def designs_of(paths):
+def designs_of(paths, meanings):
     """The design of every drawing of the catalogue, corner tags included, which take the
     whole collection to choose; and the drawn files by path, which keep their own picture."""
     names = [name_of(path) for path in paths if path.endswith('.svg')]
-    designs = {name.path: design_of(name) for name in names}
+    designs = {name.path: design_of(name, meanings) for name in names}
     drawn = drawn_sources(DRAWN, paths)
     # A drawn file has a picture of its own, which needs no tag to tell it from generated ones.
     tag_look_alikes([name for name in names if name.path not in drawn], designs, read_synonyms(SYNONYMS))
     return names, designs, drawn
 
 
-def collection(paths):
-    faults = table_faults() + colour_faults() + ink_faults()
+def collection(paths, meanings):
+    faults = table_faults(meanings) + colour_faults() + ink_faults()
     if faults:
         raise SystemExit('the artwork tables do not hold:\n' + '\n'.join(faults))
-    strays = sorted(set(OVERRIDES) - set(paths))
+    strays = sorted(set(meanings) - set(paths))
     if strays:
-        raise SystemExit('overrides for paths the catalogue does not list:\n' + '\n'.join(strays))
-    names, designs, drawn = designs_of(paths)
+        raise SystemExit(f'{MEANING_TABLE_NAME} has rows for paths the catalogue does not list:\n' + '\n'.join(strays))
+    names, designs, drawn = designs_of(paths, meanings)
     files = {name.path: drawn_svg(name.path, drawn[name.path]) if name.path in drawn
              else svg_for(name, designs[name.path]) for name in names}
     files.update(bitmap_files())

@@ -12,7 +12,6 @@ from .keywords import BADGE_KEYWORDS, DISCIPLINE_KEYWORDS, MOTIF_KEYWORDS
 from .meaning import COMMAND_MOTIFS
 from .motifs import BADGES, MOTIFS
 from .naming import matching_rule, name_of
-from .overrides import OVERRIDES
 from .svg import DRAWING_ROLES, ELEMENT
 
 
@@ -35,22 +34,16 @@ def contrast(first, second):
     return (lighter + 0.05) / (darker + 0.05)
 
 
-def table_faults():
-    """What in the artwork tables can never show: a pictogram or badge no rule or override
-    chooses, and a keyword that an earlier rule of its table always matches first."""
+def table_faults(meanings):
+    """What in the artwork tables can never show: a pictogram or badge that no rule proposes and
+    no row of the meaning table chooses, and a keyword that an earlier rule of its table always
+    matches first."""
     faults = []
     chosen = {entry for entry, _ in MOTIF_KEYWORDS + COMMAND_MOTIFS} | {'placeholder'}
-    chosen |= {o['motif'] for o in OVERRIDES.values() if 'motif' in o}
-    faults += [f'pictogram {m!r}: no rule or override chooses it' for m in MOTIFS if m not in chosen]
-    chosen = {entry for entry, _ in BADGE_KEYWORDS} | {o['badge'] for o in OVERRIDES.values() if 'badge' in o}
-    faults += [f'badge {b!r}: no rule or override chooses it' for b in BADGES if b not in chosen]
-    faults += [f'override {path}: no pictogram {o["motif"]!r}' for path, o in OVERRIDES.items()
-               if o.get('motif', 'placeholder') not in MOTIFS]
-    faults += [f'override {path}: no badge {o["badge"]!r}' for path, o in OVERRIDES.items()
-               if o.get('badge', '') not in BADGES and o.get('badge', '') != '']
-    # A corner letter comes from the name alone (name_letters), never by hand.
-    faults += [f'override {path}: {key!r} is not a motif or a badge' for path, o in OVERRIDES.items()
-               for key in sorted(set(o) - {'motif', 'badge'})]
+    chosen |= {m.motif for m in meanings.values()}
+    faults += [f'pictogram {m!r}: no rule or meaning chooses it' for m in MOTIFS if m not in chosen]
+    chosen = {entry for entry, _ in BADGE_KEYWORDS} | {m.badge for m in meanings.values()}
+    faults += [f'badge {b!r}: no rule or meaning chooses it' for b in BADGES if b not in chosen]
     for title, table in (('pictogram', MOTIF_KEYWORDS), ('badge', BADGE_KEYWORDS),
                          ('discipline', DISCIPLINE_KEYWORDS)):
         for index, (entry, keywords) in enumerate(table):

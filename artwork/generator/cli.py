@@ -6,19 +6,21 @@
 
 Writes every file of the icon collection from IconCatalogue.txt.
 
-SVG drawings are composed from a pictogram chosen by the words of the file name (or by
-hand, in overrides.py), an optional corner badge, the colours of a discipline from
-palette.tsv, and a corner tag of the stroke alphabet where two names would otherwise share
-a picture; a file under drawn/ replaces the drawing of its path. The PNG bitmaps, the
-Windows icon and the cursor are encoded here as well. Output depends on nothing but this
-package, the tables and drawings of the artwork folder and the catalogue, so two runs give
-the same bytes.
+SVG drawings are composed from the pictogram, corner badge and discipline that the
+reviewed meaning table (meaning.tsv) gives each path, in the colours of palette.tsv, and a
+corner tag of the stroke alphabet where two names would otherwise share a picture; for a
+path the table does not hold yet, the words of the file name propose them. A file under
+drawn/ replaces the drawing of its path. The PNG bitmaps, the Windows icon and the cursor
+are encoded here as well. Output depends on nothing but this package, the tables and
+drawings of the artwork folder and the catalogue, so two runs give the same bytes.
 
     generate_icons.py                 write into the source tree
-    generate_icons.py --check         regenerate into a temporary folder, compare, list differences
-                                      and names of different meaning drawn with the same shapes
+    generate_icons.py --check         regenerate into a temporary folder, compare, list differences,
+                                      names of different meaning drawn with the same shapes and
+                                      drawings without a reviewed row in the meaning table
     generate_icons.py --list          print the pictogram, badge and tag chosen for every drawing
-    generate_icons.py --explain PATH  say which override or rules chose the design of PATH
+    generate_icons.py --explain PATH  say which row of the meaning table or which rules chose the
+                                      design of PATH
 """
 
 import argparse
@@ -26,15 +28,15 @@ import sys
 import tempfile
 from pathlib import Path
 
-from .build import (CATALOGUE, ICONS, PICTOGRAM_TABLE, SYNONYMS, collection, designs_of, differences,
+from .build import (CATALOGUE, ICONS, MEANINGS, PICTOGRAM_TABLE, SYNONYMS, collection, designs_of, differences,
                     pictogram_table, read_catalogue, write)
 from .checks import look_alikes
-from .meaning import read_synonyms
+from .meaning import meaning_row, read_meanings, read_synonyms
 
 
-def explain(path, paths):
+def explain(path, paths, meanings):
     """Says why one drawing looks as it does; it needs the designs alone, not the files."""
-    _, designs, drawn = designs_of(paths)
+    _, designs, drawn = designs_of(paths, meanings)
     if path not in designs:
         print(f'{path}: not a drawing of the catalogue', file=sys.stderr)
         return 2
@@ -55,16 +57,19 @@ def main():
     parser.add_argument('--list', action='store_true',
                         help='print the pictogram, badge and tag chosen for every drawing')
     parser.add_argument('--explain', metavar='PATH',
-                        help='print which override or rules chose the design of one drawing')
+                        help='print which row of the meaning table or which rules chose the design of one drawing')
     parser.add_argument('--catalogue', type=Path, default=CATALOGUE)
+    parser.add_argument('--meanings', type=Path, default=MEANINGS,
+                        help='the reviewed table of what each drawing shows')
     parser.add_argument('--output', type=Path, default=ICONS)
     parser.add_argument('--pictogram-table', type=Path, default=PICTOGRAM_TABLE,
                         help="where the gallery's table of what each drawing shows goes")
     args = parser.parse_args()
     paths = read_catalogue(args.catalogue)
+    meanings = read_meanings(args.meanings)
     if args.explain:
-        return explain(args.explain, paths)
-    files, designs = collection(paths)
+        return explain(args.explain, paths, meanings)
+    files, designs = collection(paths, meanings)
     if args.list:
         for path, d in sorted(designs.items()):
             print(f'{path}\t{d.discipline}\t{d.motif}\t{d.badge}\t{d.tag}')
@@ -80,6 +85,9 @@ def main():
     if not args.pictogram_table.is_file() or args.pictogram_table.read_bytes() != table:
         problems.append(f'differs: {args.pictogram_table.name}')
     problems += [f'look alike: {pair}' for pair in look_alikes(files, read_synonyms(SYNONYMS))]
+    # A new catalogue line gets the rules' proposal, written out to review and add to the table.
+    problems += [f'not reviewed: {meaning_row(path, d)}' for path, d in sorted(designs.items())
+                 if path not in meanings or not meanings[path].reviewed]
     for line in problems:
         print(line)
     return 1 if problems else 0

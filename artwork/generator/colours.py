@@ -75,12 +75,11 @@ LABEL_COLOURS = of_kind(AS_DRAWN, 'label.')
 # Drawn as they are called, the first the name spells: the chromatic ones in the band of the
 # inks, light grey and black not.
 NAMED_COLOURS = [(colour, name.replace('-', ' ')) for name, colour in of_kind(AS_DRAWN, 'named.').items()]
-# The outline ink of a badge on its plate.
-PLATE_INK = required(AS_DRAWN, 'badge.plate')
 
 # Fills that read on a dark window by being light, and on a light one by the ink around them.
 LIGHT_ROLES = 'wlyYbt'
 
-# The letters of a hue, which grey alone cannot tell, as IEC 60757 codes colours (CY, which it
-# lacks, for cyan); light grey and black have none, since grey shows them as they are.
-COLOUR_CODES = {'dark cyan': 'CY', 'dark yellow': 'YE', 'blue': 'BU', 'green': 'GN', 'red': 'RD'}
+# The letters of a colour, as IEC 60757 codes colours (CY, which it lacks, for cyan): hues that grey
+# alone cannot tell, and light grey, whose pale lines have the shapes of the plain hatch; black
+# has none, since grey shows it as it is.
+COLOUR_CODES = {'light grey': 'GY', 'dark cyan': 'CY', 'dark yellow': 'YE', 'blue': 'BU', 'green': 'GN', 'red': 'RD'}

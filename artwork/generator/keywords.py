@@ -14,8 +14,9 @@ DISCIPLINE_KEYWORDS = [
                    'audio|tv|=data|earthing|equalization|clamps|din|rails|distributionboard|board|'
                    'boards|feeder|tapoffbox|tap off|cores|nurse|pointlight|spotlight|fluorescent|'
                    'bell|camera|receiver|metallic|voltage'),
-    ('heating', 'heating|heat|heater|heatingcooling|boiler|radiator|convector|burner|chiller|'
-                'cooling|coil|thermostat|hot|warm|circulation|expansion|hydraulic|panelheater'),
+    ('heating', 'heating|heat|heater|heatingcooling|boiler|radiator|convector|burner|'
+                'thermostat|hot|warm|circulation|expansion|hydraulic|panelheater'),
+    ('cooling', 'cooling|chiller|cooled'),
     ('ventilation', 'ventilation|ventilaton|ventillation|air|airterminal|=duct|=ducts|fan|damper|'
                     'grille|louvre|diffuser|silencer|plenum|humidifier|hvac'),
     ('sanitary', 'sanitary|water|potable|domestic|waste|wastewater|pipe|pipes|valve|toilet|'

@@ -7,12 +7,11 @@
 import re
 from dataclasses import dataclass
 
-from .colours import COLOUR_CODES, NAMED_COLOURS
+from .colours import COLOUR_CODES, NAMED_COLOURS, PALETTES
 from .glyphs import glyph_pixels
 from .keywords import BADGE_KEYWORDS, DISCIPLINE_KEYWORDS, MOTIF_KEYWORDS
-from .motifs import MOTIFS
+from .motifs import BADGES, MOTIFS
 from .naming import WORD, first_match, first_rule, is_compound
-from .overrides import OVERRIDES
 
 
 @dataclass
@@ -24,7 +23,7 @@ class Design:
     named_colour: str = ''
     label: str = ''
     used: frozenset = frozenset()
-    reasons: tuple = ()  # which override or rules chose the design, for --explain
+    reasons: tuple = ()  # which row of the meaning table or which rules chose the design, for --explain
     tag_reason: str = ''
 
 
@@ -46,30 +45,89 @@ def motif_of(name):
     return motif, used, rule
 
 
-def design_of(name):
-    """The design of one drawing: its entry in OVERRIDES where it has one, the keyword rules
-    for what the entry leaves out."""
+def proposal_of(name):
+    """What the keyword rules propose for a name, with the positions of the words the pictogram
+    and the badge were chosen by: the first proposal for a new catalogue line, until the meaning
+    table holds a reviewed choice for it."""
     words = name.lowered
-    override = OVERRIDES.get(name.path, {})
     motif, used, motif_rule = motif_of(name)
-    if 'motif' in override:
-        motif, used, motif_rule = override['motif'], set(), 'override'
     # A compound word such as WATERCOOLINGCOIL can give both the pictogram and the badge.
     badges = [entry for entry in BADGE_KEYWORDS if entry[0] != motif]
     badge, badge_used, badge_rule = first_rule(badges, words, {i for i in used if not is_compound(words[i])})
-    if 'badge' in override:
-        badge, badge_used, badge_rule = override['badge'], set(), 'override'
     discipline, _ = first_match(DISCIPLINE_KEYWORDS, words)
     if discipline is None and motif:
         discipline = MOTIFS[motif][0]
-    colour, _ = first_match(NAMED_COLOURS, words)
+    proposal = Design(motif=motif or '', badge=badge or '', discipline=discipline or 'general',
+                      reasons=(f'motif {motif or "none"} by {motif_rule or "no rule"}',
+                               f'badge {badge or "none"} by {badge_rule or "no rule"}'))
+    return proposal, used, badge_used
+
+
+def design_of(name, meanings):
+    """The design of one drawing: the pictogram, badge and discipline of its row in the meaning
+    table, or what the keyword rules propose for a name the table does not hold yet."""
+    proposal, used, badge_used = proposal_of(name)
+    meaning = meanings.get(name.path)
+    if meaning is None:
+        motif, badge, discipline = proposal.motif, proposal.badge, proposal.discipline
+        reasons = (f'no row in {MEANING_TABLE_NAME}: proposed by the keyword rules, not reviewed',) + proposal.reasons
+    else:
+        motif, badge, discipline = meaning.motif, meaning.badge, meaning.discipline
+        # The words a rule chose the picture by are the words it shows, as a file-type page does.
+        used = used if motif == proposal.motif or shows_label(motif) and shows_label(proposal.motif) else set()
+        badge_used = badge_used if badge == proposal.badge else set()
+        reasons = (f'{MEANING_TABLE_NAME} line {meaning.line}{"" if meaning.reviewed else ", not reviewed"}: '
+                   f'motif {motif}, badge {badge or "none"}, discipline {discipline}'
+                   + (f' ({meaning.note})' if meaning.note else ''),)
+    colour, _ = first_match(NAMED_COLOURS, name.lowered)
     label = ''.join(name.words[i] for i in sorted(used)).upper()
-    return Design(motif=motif or '', badge=badge or '', tag=name.variant,
-                  discipline=discipline or 'general', named_colour=colour or '', label=label,
-                  used=frozenset(used | badge_used),
-                  reasons=(f'motif {motif or "none"} by {motif_rule or "no rule"}',
-                           f'badge {badge or "none"} by {badge_rule or "no rule"}'),
-                  tag_reason=name.variant and f'tag {name.variant}: the variant {name.variant} of the file name')
+    # A file's variant, as the 1 of GeneralSymbol-1, tells a user nothing: a variant of the same
+    # thing is its synonym, one of another thing has a picture of its own.
+    return Design(motif=motif, badge=badge, discipline=discipline, named_colour=colour or '', label=label,
+                  used=frozenset(used | badge_used), reasons=reasons)
+
+
+@dataclass(frozen=True)
+class Meaning:
+    motif: str
+    badge: str
+    discipline: str
+    reviewed: bool
+    note: str
+    line: int
+
+
+MEANING_TABLE_NAME = 'meaning.tsv'
+MEANING_COLUMNS = ['path', 'motif', 'badge', 'discipline', 'reviewed', 'note']
+
+
+def read_meanings(path):
+    """The meaning table: a row a drawing, of its path, pictogram, badge (- for none), discipline,
+    whether the choice was reviewed (yes or no) and, where it is not plain, why."""
+    meanings, faults = {}, []
+    for number, line in enumerate(path.read_text(encoding='utf-8').split('\n'), 1):
+        cells = line.split('\t')
+        if not line or line.startswith('#') or cells == MEANING_COLUMNS:
+            continue
+        where = f'{path.name} line {number}'
+        if len(cells) != len(MEANING_COLUMNS):
+            faults.append(f'{where}: {len(cells)} columns, not {len(MEANING_COLUMNS)}')
+            continue
+        drawing, motif, badge, discipline, reviewed, note = cells
+        faults += [f'{where}: {drawing} has a row already'] if drawing in meanings else []
+        faults += [f'{where}: no pictogram {motif!r}'] if motif not in MOTIFS else []
+        faults += [f'{where}: no badge {badge!r}'] if badge != '-' and badge not in BADGES else []
+        faults += [f'{where}: no discipline {discipline!r}'] if discipline not in PALETTES else []
+        faults += [f'{where}: reviewed is yes or no, not {reviewed!r}'] if reviewed not in ('yes', 'no') else []
+        meanings[drawing] = Meaning(motif, '' if badge == '-' else badge, discipline, reviewed == 'yes', note, number)
+    if faults:
+        raise SystemExit(f'{path.name} does not hold:\n' + '\n'.join(faults))
+    return meanings
+
+
+def meaning_row(path, design):
+    """The row of the meaning table that records the design of path, not reviewed yet."""
+    return '\t'.join([path, design.motif, design.badge or '-', design.discipline, 'no', ''])
 
 
 def read_synonyms(path):
@@ -90,14 +148,11 @@ def tag_look_alikes(names, designs, synonyms):
     picture or a badge of their own. Pictures are compared across directories and without
     hue, as a colour-blind user sees them; synonyms keep one picture, and the plainest name
     stays untagged."""
-    groups, named = {}, {}
+    groups = {}
     for name in names:
         d = designs[name.path]
         look = (d.motif, d.badge, d.label if shows_label(d.motif) else '')
-        if d.tag:
-            # A tag that the file name gives, such as the 1 of GeneralSymbol-1, is taken.
-            named.setdefault(look, []).append(d.tag)
-        elif d.motif:
+        if d.motif:
             meaning = synonyms.get(name.base, name.base)
             groups.setdefault(look, {}).setdefault(meaning, []).append(name)
     unlettered = []
@@ -109,7 +164,7 @@ def tag_look_alikes(names, designs, synonyms):
         ordered = sorted(meanings.values(), key=lambda same: (bool(name_letters(same[0], designs[same[0].path])),
                                                                min((len(n.words), n.base) for n in same)))
         plainest = ordered[0][0].base
-        taken = named.get(look, [])
+        taken = []
         for same in ordered[1:]:
             first = same[0]
             letters = name_letters(first, designs[first.path])
@@ -123,7 +178,7 @@ def tag_look_alikes(names, designs, synonyms):
                 designs[name.path].tag = tag
                 designs[name.path].tag_reason = f'tag {tag}: {reason}, which tells it from {plainest}'
     if unlettered:
-        raise SystemExit('give these a picture or a badge of their own (OVERRIDES), or list them as synonyms '
+        raise SystemExit(f'give these a picture or a badge of their own ({MEANING_TABLE_NAME}), or list them as synonyms '
                          'where they mean the same:\n' + '\n'.join(unlettered))
 
 

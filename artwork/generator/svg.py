@@ -10,14 +10,15 @@ from dataclasses import dataclass
 
 from .canvases import (CANVAS_EXCEPTIONS, PX_UNIT, UNSIZED_CANVASES, VIEWBOX_ONLY, VIEWBOX_ORIGINS, WIDE_LABELS,
                        XML_DECLARATION_DIRECTORIES)
-from .colours import LABEL_COLOURS, LIGHT_ROLES, PALETTES, PLATE_INK, ROLE_COLOURS
+from .colours import LABEL_COLOURS, LIGHT_ROLES, PALETTES, ROLE_COLOURS
 from .glyphs import BOLD_HEIGHT, GLYPH_HEIGHT, GLYPH_WIDTH, bold_mark, glyph_pixels
 from .motifs import BADGES, FILE_TYPE_MARKS, MOTIFS
 from .naming import SIZE_IN_NAME
 
 
 DESIGN_GRID = 20
-BADGE_GRID = 7
+# Badges are drawn on nine pixel centres, one a unit of their grid at toolbar sizes.
+BADGE_GRID = 9
 
 
 @dataclass(frozen=True)
@@ -93,7 +94,7 @@ class Paint:
 # Curves and slants cover their pixels only in part, so a mid-tone ink drawn one pixel wide
 # fades into either window; half as wide again, they keep a core of whole pixels. Heavier
 # strokes have that core already, and so do shapes filled with their own ink; light strokes
-# need none, and in a badge of seven pixels a wider slant would fill the little that tells
+# need none, and in a badge of nine pixels a wider slant would fill the little that tells
 # one badge from another.
 SLANT_WIDTH = 1.5
 
@@ -164,15 +165,20 @@ class Drawing:
             x, y = min(x1, x2), min(y1, y2)
             self.add('rect', f'x="{fmt(x)}" y="{fmt(y)}" width="{fmt(abs(x2 - x1))}" '
                      f'height="{fmt(abs(y2 - y1))}"', paint)
-        elif op == 'C':
+        elif op in 'CE':
             cx, cy = box.point(*pair(args[0]))
-            r = box.radius(cx, float(args[1]))
-            self.add('circle', f'cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}"', paint)
-        elif op == 'E':
-            cx, cy = box.point(*pair(args[0]))
-            rx, ry = pair(args[1])
-            self.add('ellipse', f'cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(box.radius(cx, rx))}" '
-                     f'ry="{fmt(box.radius(cy, ry))}"', paint)
+            rx, ry = pair(args[1]) if op == 'E' else (float(args[1]),) * 2
+            rx, ry = box.radius(cx, rx), box.radius(cy, ry)
+            if box.grid == BADGE_GRID and box.size <= BADGE_GRID:
+                # At nine pixels a twelve-sided polygon is as round as a curve, and far cheaper
+                # for a renderer to flatten.
+                corners = (2 * math.pi * k / 12 for k in range(12))
+                self.add('polygon', 'points="' + ' '.join(f'{fmt(cx + rx * math.cos(a))},{fmt(cy + ry * math.sin(a))}'
+                                                          for a in corners) + '"', paint)
+            elif op == 'C':
+                self.add('circle', f'cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(rx)}"', paint)
+            else:
+                self.add('ellipse', f'cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}"', paint)
         elif op == 'D':
             self.add('path', f'd="{self.path_data(box, args)}"', paint)
         elif op in 'SG':
@@ -320,15 +326,14 @@ def corner_size(side):
     """The edge of the corner that a badge takes; icons smaller than 14 pixels have none."""
     if side < 14:
         return 0
-    return BADGE_GRID if side <= 24 else round(side * 0.4)
+    return BADGE_GRID if side <= 24 else round(side * 0.45)
 
 
 def draw_tag(drawing, box, tag, at_left):
     """The tag takes the lower right corner, or the lower left one where a badge is."""
     width, height = len(tag) * (GLYPH_WIDTH + 1) + 1, GLYPH_HEIGHT + 2
     left, top = box.left + (1 if at_left else box.size - width), box.top + box.size - height
-    drawing.add('rect', f'x="{left - 1}" y="{top - 1}" width="{width + 1}" height="{height + 1}"',
-                drawing.paint('-', 'w', 1))
+    drawing.elements.extend(Cutout(f'<rect x="{left - 1}" y="{top - 1}" width="{width + 2}" height="{height + 2}"/>'))
     drawing.add('rect', f'x="{left}" y="{top}" width="{width}" height="{height}"', drawing.paint('-', 'i', 1))
     drawing.text(tag, left, top, width, height, 'w')
 
@@ -340,16 +345,22 @@ def draw_badge(drawing, box, badge):
             drawing.element(box, item)
         return
     size = corner_size(box.size)
-    left, top = box.left + box.size - size, box.top + box.size - size
-    drawing.add('rect', f'x="{left - 1}" y="{top - 1}" width="{size + 1}" height="{size + 1}"',
-                drawing.paint('-', 'w', 1))
-    inner = Box(left, top, size, BADGE_GRID)
-    # On its white plate a badge stands out from the plate, not from the window: its outlines
-    # keep a dark ink, which tells the small shapes of two badges apart better in grey.
-    plate = Drawing(dict(drawing.colours, k=PLATE_INK))
+    inner = Box(box.left + box.size - size, box.top + box.size - size, size, BADGE_GRID)
+    # The badge's square and a pixel around it are cleared: compositing costs a renderer by
+    # the pixel, so a gap along the badge's outline, or any larger shape, slowed the loading
+    # of the whole collection by more than a tenth.
+    drawing.elements.extend(Cutout(f'<rect x="{inner.left - 1}" y="{inner.top - 1}" width="{size + 1}" '
+                                   f'height="{size + 1}"/>'))
     for item in items:
-        plate.element(inner, item)
-    drawing.elements.extend(plate.svg())
+        drawing.element(inner, item)
+
+
+def Cutout(*shapes):
+    """The shapes as holes in what is drawn before them, so that a badge or a tag stands apart
+    from the drawing by a transparent gap on any window, where a plate would vanish on a light
+    one and glare on a dark one. A renderer without compositing shows the gap white, as the
+    plate was."""
+    return [f'<g fill="{ROLE_COLOURS["w"]}" comp-op="dst-out">', *shapes, '</g>']
 
 
 def svg_document(canvas, elements):

@@ -412,7 +412,7 @@ class Generator(unittest.TestCase):
         self.addCleanup(scratch.cleanup)
         self.drawn = Path(scratch.name)
         # The artwork tables are for the whole catalogue; these tests take two paths of it.
-        for name, value in (('DRAWN', self.drawn), ('OVERRIDES', {}), ('table_faults', list),
+        for name, value in (('DRAWN', self.drawn), ('table_faults', lambda meanings: []),
                             ('bitmap_files', dict)):
             patcher = mock.patch.object(generate_icons, name, value)
             patcher.start()
@@ -426,7 +426,7 @@ class Generator(unittest.TestCase):
     def test_writes_the_drawn_file_in_place_of_the_generated_one(self):
         self.place('/misc/Lock_16x16.svg')
         paths = ['/misc/Lock_16x16.svg', '/misc/Lock_20x20.svg']
-        files, _ = generate_icons.collection(paths)
+        files, _ = generate_icons.collection(paths, {})
         canvas = generate_icons.canvas_of('/misc/Lock_16x16.svg')
         self.assertEqual(files['/misc/Lock_16x16.svg'], generate_icons.svg_document(
             canvas, drawn_icons.normalise(FIXTURE.read_bytes(), 'f', canvas)))
@@ -437,7 +437,7 @@ class Generator(unittest.TestCase):
             with self.subTest(stray):
                 self.place(stray)
                 with self.assertRaisesRegex(drawn_icons.Refusal, f'does not list as drawings:\n{stray}'):
-                    generate_icons.collection(['/misc/Lock_16x16.svg'])
+                    generate_icons.collection(['/misc/Lock_16x16.svg'], {})
                 (self.drawn / stray[1:]).unlink()
 
     def test_refuses_a_drawn_file_it_should_not_read(self):
@@ -465,7 +465,7 @@ class Generator(unittest.TestCase):
                 with mock.patch.object(generate_icons, 'DRAWN', drawn), \
                         mock.patch.object(drawn_icons, 'MAX_FILE_BYTES', 200), \
                         self.assertRaises(drawn_icons.Refusal) as refused:
-                    generate_icons.collection(['/misc/Lock_16x16.svg'])
+                    generate_icons.collection(['/misc/Lock_16x16.svg'], {})
                 self.assertIn(fault, str(refused.exception))
 
 

@@ -17,26 +17,95 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 from generator import bitmap_scenes, bitmaps, build, checks, colours, glyphs, meaning, motifs, naming, svg  # noqa: E402
 
 
+def row(path, motif='lock', badge='-', discipline='general', reviewed='yes', note=''):
+    return '\t'.join([path, motif, badge, discipline, reviewed, note])
+
+
+def meanings_of(*rows):
+    """A meaning table of the given rows, read as the generator reads its own."""
+    with tempfile.TemporaryDirectory() as folder:
+        table = Path(folder) / 'meaning.tsv'
+        table.write_text('\n'.join(['# a comment', '\t'.join(meaning.MEANING_COLUMNS), *rows]) + '\n',
+                         encoding='utf-8')
+        return meaning.read_meanings(table)
+
+
+COMMITTED = meaning.read_meanings(build.MEANINGS)
+
+
 class TableFaults(unittest.TestCase):
     def test_the_committed_tables_hold(self):
-        self.assertEqual(checks.table_faults(), [])
+        self.assertEqual(checks.table_faults(COMMITTED), [])
 
     def test_names_what_can_never_show(self):
         motifs = dict(checks.MOTIFS, orphan=(None, ['R 1,1 18,18']))
         badges = dict(checks.BADGES, stray=(False, ['R 0,0 6,6']))
         shadowed = [checks.MOTIF_KEYWORDS[-1]] + checks.MOTIF_KEYWORDS
         cases = [
-            ('MOTIFS', motifs, "pictogram 'orphan': no rule or override chooses it"),
-            ('BADGES', badges, "badge 'stray': no rule or override chooses it"),
+            ('MOTIFS', motifs, "pictogram 'orphan': no rule or meaning chooses it"),
+            ('BADGES', badges, "badge 'stray': no rule or meaning chooses it"),
             ('MOTIF_KEYWORDS', shadowed, "pictogram rule 'info': 'about' never wins over the earlier rule 'info'"),
-            ('OVERRIDES', {'/misc/Lock_16x16.svg': dict(motif='nothing')},
-             "override /misc/Lock_16x16.svg: no pictogram 'nothing'"),
-            ('OVERRIDES', {'/misc/Lock_16x16.svg': dict(tag='L')},
-             "override /misc/Lock_16x16.svg: 'tag' is not a motif or a badge"),
         ]
         for table, value, fault in cases:
             with self.subTest(table), mock.patch.object(checks, table, value):
-                self.assertIn(fault, checks.table_faults())
+                self.assertIn(fault, checks.table_faults(COMMITTED))
+
+
+class MeaningTable(unittest.TestCase):
+    """Every drawing's picture is a row of the table, and a row the generator cannot draw is refused."""
+
+    def test_refuses_rows_it_cannot_draw(self):
+        lock = '/misc/Lock_16x16.svg'
+        cases = [
+            ('unknown pictogram', [row(lock, motif='nothing')], "line 3: no pictogram 'nothing'"),
+            ('unknown badge', [row(lock, badge='sparkles')], "line 3: no badge 'sparkles'"),
+            ('unknown discipline', [row(lock, discipline='plumbing')], "line 3: no discipline 'plumbing'"),
+            ('reviewed is a yes or a no', [row(lock, reviewed='maybe')], "line 3: reviewed is yes or no, not 'maybe'"),
+            ('a column short', [row(lock)[:row(lock).rindex('\t')]], 'line 3: 5 columns, not 6'),
+            ('two rows for a path', [row(lock), row(lock, badge='plus')], f'line 4: {lock} has a row already'),
+        ]
+        for title, rows, fault in cases:
+            with self.subTest(title), self.assertRaisesRegex(SystemExit, fault):
+                meanings_of(*rows)
+
+    def test_the_row_chooses_the_picture_and_explain_says_which(self):
+        name = naming.name_of('/IFC/IfcValveTypeEnum.CHECK_20x20.svg')
+        table = meanings_of(row(name.path, 'checkvalve', '-', 'sanitary', 'yes', 'one way, no OK tick'))
+        chosen = meaning.design_of(name, table)
+        self.assertEqual((chosen.motif, chosen.badge, chosen.discipline), ('checkvalve', '', 'sanitary'))
+        self.assertEqual(chosen.reasons, ('meaning.tsv line 3: motif checkvalve, badge none, discipline sanitary '
+                                          '(one way, no OK tick)',))
+
+    def test_a_name_without_a_row_gets_the_rules_proposal_flagged_as_not_reviewed(self):
+        chosen = meaning.design_of(naming.name_of('/IFC/IfcDuctFittingTypeEnum.BEND_20x20.svg'), {})
+        self.assertEqual((chosen.motif, chosen.badge), ('bend', 'ductsection'))
+        self.assertIn('not reviewed', chosen.reasons[0])
+        self.assertIn("badge ductsection by 'ductsection': 'duct fitting'", chosen.reasons)
+
+    def test_ambiguous_words_choose_no_picture_in_the_committed_table(self):
+        # Each of these once took the picture of a word of its name that means something else there.
+        cases = [
+            ('/IFC/IfcValveTypeEnum.CHECK_20x20.svg', 'check', 'a check valve is no OK tick'),
+            ('/IFC/IfcPipeSegmentTypeEnum.USERDEFINED.CLASSICPIPE_20x20.svg', 'user', 'USERDEFINED is no person'),
+            ('/IFC/IfcDuctFittingTypeEnum.USERDEFINED.CANVASCONNECTION_20x20.svg', 'user', 'nor here'),
+            ('/mappedFromDrc/HelpLineAsTangentToArc_20x20.svg', 'help', 'a help line is no help'),
+            ('/mappedFromDrc/Hatch area light grey_20x20.svg', 'lamp', 'light grey is no lamp'),
+            ('/mappedFromDrc/HydraulicSwitchHeatingCooling_20x20.svg', 'switch', 'a hydraulic switch is no switch'),
+            ('/mappedFromDrc/MailProjectToTARNSupport_20x20.svg', 'bracket', 'support is the help desk'),
+        ]
+        for path, wrong, why in cases:
+            with self.subTest(why):
+                chosen = COMMITTED[path]
+                self.assertNotIn(wrong, (chosen.motif, chosen.badge))
+                self.assertTrue(chosen.reviewed)
+        for path in ('/mappedFromDrc/ZoomWindow_20x20.svg', '/mappedFromDrc/CloseWindow_20x20.svg',
+                     '/mappedFromDrc/SelectOutsideWindow_20x20.svg'):
+            with self.subTest(path):
+                self.assertNotEqual(COMMITTED[path].discipline, 'architecture')
+        for path in ('/mappedFromDrc/CoolingCoil_20x20.svg', '/IFC/IfcChiller_20x20.svg',
+                     '/IFC/IfcAirToAirHeatRecovery_20x20.svg'):
+            with self.subTest(path):
+                self.assertNotEqual(COMMITTED[path].discipline, 'heating')
 
 
 PALETTE_HEADER = 'role\tkind\tas-drawn\tlight\tdark\tselected\tmeaning\n'
@@ -135,11 +204,10 @@ class Refusals(unittest.TestCase):
             with self.assertRaisesRegex(SystemExit, "'role.nothing', which palette.tsv has no row for"):
                 bitmaps.bitmap_files()
 
-    def test_an_override_for_a_path_not_catalogued(self):
-        overrides = dict(build.OVERRIDES, **{'/misc/Nowhere_16x16.svg': dict(badge='plus')})
-        with mock.patch.object(build, 'OVERRIDES', overrides):
-            with self.assertRaisesRegex(SystemExit, 'Nowhere_16x16.svg'):
-                build.collection(['/misc/Lock_16x16.svg'])
+    def test_a_meaning_for_a_path_not_catalogued(self):
+        table = dict(COMMITTED, **meanings_of(row('/misc/Nowhere_16x16.svg')))
+        with self.assertRaisesRegex(SystemExit, 'Nowhere_16x16.svg'):
+            build.collection(['/misc/Lock_16x16.svg'], table)
 
     def test_a_catalogue_path_that_leaves_the_output_folder(self):
         cases = [
@@ -166,12 +234,47 @@ class Refusals(unittest.TestCase):
     def test_a_drawing_without_a_pictogram(self):
         name = naming.name_of('/misc/Qwzx_16x16.svg')
         with self.assertRaisesRegex(SystemExit, 'Qwzx_16x16.svg: no pictogram'):
-            svg.svg_for(name, meaning.design_of(name))
+            svg.svg_for(name, meaning.design_of(name, {}))
 
 
 def design(path, **changes):
     name = naming.name_of(path)
-    return name, dataclasses.replace(meaning.design_of(name), **changes)
+    return name, dataclasses.replace(meaning.design_of(name, {}), **changes)
+
+
+class Badges(unittest.TestCase):
+    """A badge is cut out of the drawing with a transparent gap, and takes nine pixels at toolbar sizes."""
+
+    def drawing(self, path, badge):
+        name, chosen = design(path, motif='document', badge=badge)
+        return svg.svg_for(name, chosen).decode('ascii').split('\n')
+
+    def test_the_corner_is_cut_out_and_no_plate_is_drawn(self):
+        lines = self.drawing('/misc/Note_20x20.svg', 'plus')
+        plain = self.drawing('/misc/Note_20x20.svg', '')
+        cut = lines.index('<g fill="#FFFFFF" comp-op="dst-out">')
+        # Everything before the cut is the drawing without a badge, the cut one square a pixel
+        # larger than the badge, and after it the badge's own shapes, no plate among them.
+        self.assertEqual(lines[:cut], plain[:-3])
+        self.assertEqual(lines[cut + 1:cut + 3], ['<rect x="10" y="10" width="10" height="10"/>', '</g>'])
+        self.assertEqual(len(lines[cut + 3:-3]), len(motifs.BADGES['plus'][1]))
+
+    def test_a_round_badge_is_a_polygon_at_toolbar_sizes(self):
+        for side, tag in ((20, '<polygon'), (48, '<circle')):
+            with self.subTest(side):
+                lines = self.drawing(f'/misc/Note_{side}x{side}.svg', 'info')
+                self.assertTrue(lines[-6].startswith(tag), lines[-6])
+
+    def test_takes_nine_pixels_at_16_and_20_and_more_above(self):
+        for side, edge in ((13, 0), (16, 9), (20, 9), (24, 9), (32, 14), (48, 22)):
+            with self.subTest(side):
+                self.assertEqual(svg.corner_size(side), edge)
+
+    def test_a_file_variant_gives_no_corner_letter(self):
+        for path in ('/mappedFromDrc/Pipe_20x20-1.svg', '/mappedFromDrc/_20x20-3.svg',
+                     '/mappedFromDrc/CopyPositionMarkeProperties_20x20r.svg'):
+            with self.subTest(path):
+                self.assertEqual(meaning.design_of(naming.name_of(path), COMMITTED).tag, '')
 
 
 class BitmapOutlines(unittest.TestCase):

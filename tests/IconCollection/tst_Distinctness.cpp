@@ -30,10 +30,11 @@ namespace {
 constexpr int leastDifferentPixels = 12;
 constexpr int greyStep = 64;
 
-// The name without its size and extension: "/IFC/IfcFan_16x16.svg" gives "IfcFan".
+// The name without its size and extension: "/IFC/IfcFan_16x16.svg" gives "IfcFan"; a file named
+// by its size alone keeps the separator, so that it has a name to list as a synonym.
 QString baseNameOf(const QString& path)
 {
-    static const QRegularExpression size(QStringLiteral("[ _-]*[0-9]+[xX][0-9]+"));
+    static const QRegularExpression size(QStringLiteral("(?<=.)[ _-]*[0-9]+[xX][0-9]+"));
     QString stem = path.section('/', -1);
     stem.truncate(stem.lastIndexOf('.'));
     return stem.remove(size);
@@ -115,6 +116,9 @@ TEST(Distinctness, BaseNamesTellApartFromTheirSizeAndExtension)
     EXPECT_EQ(baseNameOf("/IFC/IfcValveTypeEnum.CHECK_16X16.svg"), "IfcValveTypeEnum.CHECK");
     EXPECT_EQ(baseNameOf("/TrackerDialog/Diagonal arrow.svg"), "Diagonal arrow");
     EXPECT_EQ(baseNameOf("/misc/bookmark-white.png"), "bookmark-white");
+    EXPECT_EQ(baseNameOf("/mappedFromDrc/Pipe_20x20-1.svg"), "Pipe-1");
+    EXPECT_EQ(baseNameOf("/mappedFromDrc/_20x20-1.svg"), "_-1");
+    EXPECT_EQ(baseNameOf("/mappedFromDrc/_20x20.svg"), "_");
 }
 
 // Names that mean different things must not share a picture, in grey at toolbar size.
@@ -193,5 +197,36 @@ TEST(Distinctness, PadlocksAreOneFamily)
         EXPECT_EQ(lookAlike(pictureOf(pair.first, toolbarImage(pair.first)),
                             pictureOf(pair.second, toolbarImage(pair.second))),
                   pair.alike);
+    }
+}
+
+// Pictures that a toolbar shows side by side and that once shared their shapes, some of them
+// as names declared one thing: each pair must tell apart on its own.
+TEST(Distinctness, ToolbarNeighboursLookDifferent)
+{
+    const struct {
+        const char* first;
+        const char* second;
+    } pairs[] = {
+        {"/mappedFromDrc/Errors_20x20.svg", "/mappedFromDrc/Issues_20x20.svg"},
+        {"/IFC/IfcValveTypeEnum.DIVERTING_20x20.svg", "/IFC/IfcValveTypeEnum.MIXING_20x20.svg"},
+        {"/IFC/IfcValveTypeEnum.CHECK_20x20.svg", "/IFC/IfcValveTypeEnum.STOPCOCK_20x20.svg"},
+        {"/mappedFromDrc/NEIsometric_20x20.svg", "/mappedFromDrc/NWIsometric_20x20.svg"},
+        {"/mappedFromDrc/NEIsometric_20x20.svg", "/mappedFromDrc/SEIsometric_20x20.svg"},
+        {"/mappedFromDrc/SWIsometric_20x20.svg", "/mappedFromDrc/NWIsometric_20x20.svg"},
+        {"/mappedFromDrc/SWIsometric_20x20.svg", "/mappedFromDrc/SEIsometric_20x20.svg"},
+        {"/mappedFromDrc/RenderShaded_20x20.svg", "/mappedFromDrc/RenderCartoon_20x20.svg"},
+        {"/mappedFromDrc/RenderShaded_20x20.svg", "/mappedFromDrc/RenderShadedCartoon_20x20.svg"},
+        {"/mappedFromDrc/RenderCartoon_20x20.svg", "/mappedFromDrc/RenderShadedCartoon_20x20.svg"},
+        {"/IFC/IfcBeam_20x20.svg", "/IFC/IfcColumn_20x20.svg"},
+        {"/mappedFromDrc/Fontbold_16x16.svg", "/mappedFromDrc/Fontitalic_16x16.svg"},
+        {"/mappedFromDrc/Fontitalic_16x16.svg", "/mappedFromDrc/Fontunderline_16x16.svg"},
+        {"/misc/Search_20x20.svg", "/mappedFromDrc/ZoomCentre_20x20.svg"},
+        {"/mappedFromDrc/CoolingCoil_20x20.svg", "/mappedFromDrc/HeatingCoil_20x20.svg"},
+    };
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(std::string(pair.first) + " and " + pair.second);
+        EXPECT_FALSE(lookAlike(pictureOf(pair.first, toolbarImage(pair.first)),
+                               pictureOf(pair.second, toolbarImage(pair.second))));
     }
 }

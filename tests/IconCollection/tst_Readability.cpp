@@ -98,7 +98,7 @@ bool showsOn(QRgb pixel, const QColor& window)
 }
 
 // The height of the part of a toolbar image that holds the top of the drawing: badges and
-// corner letters sit on light plates in the lower corners, so they do not count there.
+// corner letters sit in the lower corners, so they do not count there.
 int topHalfOf(const QImage& image)
 {
     return std::min(image.width(), image.height()) / 2;
@@ -413,8 +413,10 @@ TEST(Readability, FlatBitmapRuleCatchesRampsAndShadows)
 
 // A file-type page says its type at 16 pixels by the colour of its band and one bold mark on
 // it: the mark keeps enough crisp pixels against the band, whether the page was drawn for 16
-// pixels or scaled down from 20.
-TEST(Readability, FileTypeMarksKeepTheirInkAt16Pixels)
+// pixels or scaled down from 20. A page with a badge has a shorter band, clear of the corner
+// the badge takes; its mark is checked at the design size of 20, since scaled to 16 the
+// shorter band no longer falls on whole pixels.
+TEST(Readability, FileTypeMarksKeepTheirInk)
 {
     // Drawn for 16 pixels a bold mark keeps some 25 crisp pixels, scaled down from 20 some 12;
     // three letters of one-pixel strokes keep 5 at most.
@@ -423,23 +425,42 @@ TEST(Readability, FileTypeMarksKeepTheirInkAt16Pixels)
     const struct {
         const char* path;
         const char* band;
+        int side;
     } pages[] = {
-        {"/file-types/pdf.svg", "label.pdf"},
-        {"/file-types/ifc.svg", "label.ifc"},
-        {"/mappedFromDrc/PDF_20x20.svg", "label.pdf"},
-        {"/mappedFromDrc/CFI_20x20.svg", "label.cfi"},
-        {"/mappedFromDrc/DWGFile_20x20.svg", "label.dwg"},
-        {"/mappedFromDrc/DXF(asXref)_20x20.svg", "label.dxf"},
-        {"/mappedFromDrc/DWF_20x20.svg", "label.dwf"},
-        {"/mappedFromDrc/XML_20x20.svg", "label.xml"},
-        {"/mappedFromDrc/Create_BCF_Issue_20x20.svg", "label.bcf"},
-        {"/mappedFromDrc/OpenEXE_20x20.svg", "label.exe"},
-        {"/mappedFromDrc/OpenSYS_20x20.svg", "label.sys"},
-        {"/mappedFromDrc/Import3DS_20x20.svg", "label.3ds"},
+        {"/file-types/pdf.svg", "label.pdf", 16},
+        {"/file-types/ifc.svg", "label.ifc", 16},
+        {"/mappedFromDrc/PDF_20x20.svg", "label.pdf", 16},
+        {"/mappedFromDrc/CFI_20x20.svg", "label.cfi", 16},
+        {"/mappedFromDrc/DWGFile_20x20.svg", "label.dwg", 16},
+        {"/mappedFromDrc/DXF(asXref)_20x20.svg", "label.dxf", 20},
+        {"/mappedFromDrc/DWF_20x20.svg", "label.dwf", 20},
+        {"/mappedFromDrc/XML_20x20.svg", "label.xml", 16},
+        {"/mappedFromDrc/Create_BCF_Issue_20x20.svg", "label.bcf", 20},
+        {"/mappedFromDrc/OpenEXE_20x20.svg", "label.exe", 20},
+        {"/mappedFromDrc/OpenSYS_20x20.svg", "label.sys", 20},
+        {"/mappedFromDrc/Import3DS_20x20.svg", "label.3ds", 20},
     };
     for (const auto& page : pages) {
         SCOPED_TRACE(page.path);
         ASSERT_TRUE(palette.contains(page.band)) << page.band;
-        EXPECT_GE(markPixels(imageAt(page.path, 16), palette.value(page.band)), leastMarkPixels);
+        EXPECT_GE(markPixels(imageAt(page.path, page.side), palette.value(page.band)),
+                  leastMarkPixels);
+    }
+}
+
+// Thin or dashed drawings that once showed too little ink to read: each keeps at least this
+// many pixels at 3:1 on either window, more than any icon must have.
+TEST(Readability, ThinDrawingsShowEnoughInk)
+{
+    constexpr int leastInk = 2 * leastVisiblePixels;
+    for (const char* path :
+         {"/mappedFromDrc/HorizontalHelpLine_20x20.svg",
+          "/mappedFromDrc/VerticalHelpLine_20x20.svg", "/mappedFromDrc/HelpGeometry_20x20.svg",
+          "/mappedFromDrc/ParallelHelpLine_20x20.svg",
+          "/mappedFromDrc/Move_Perpendiculary_to_Line_20x20.svg", "/IFC/IfcBuilding_16x16.svg"}) {
+        SCOPED_TRACE(path);
+        const QImage image = toolbarImage(path);
+        EXPECT_GE(legibilityOn(image, lightWindow).visible, leastInk);
+        EXPECT_GE(legibilityOn(image, darkWindow).visible, leastInk);
     }
 }
