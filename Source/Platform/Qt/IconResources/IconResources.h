@@ -107,8 +107,9 @@ public:
     // As getTarnImage for the name that `id` stands for; empty for an identifier never issued.
     std::unique_ptr<Image> getTarnImageFromId(const Guid& id, int width, int height, bool useCache);
 
-    // Whether icons follow the application palette (see above); off until switched on. Icons
-    // handed out before a switch keep the mode they were made in.
+    // Whether icons follow the application palette (see above); off until switched on, also
+    // before the application object exists. Icons handed out before a call keep the mode they
+    // were made in; later ones come from the new mode's cache.
     void setFollowPalette(bool on);
     bool followsPalette() const;
 
