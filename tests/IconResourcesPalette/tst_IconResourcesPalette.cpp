@@ -255,12 +255,14 @@ TEST_F(IconResourcesPalette, IconHandedOutBeforeASwitchDrawsForTheNewPalette)
     EXPECT_EQ(icons.getImageId(name), id);
 
     // Painting goes the same way as asking for a pixmap.
-    QImage painted(shownSize, shownSize, QImage::Format_ARGB32);
+    // Premultiplied, as a pixmap's pixels are, so that the edges' partly covered pixels round
+    // alike.
+    QImage painted(shownSize, shownSize, QImage::Format_ARGB32_Premultiplied);
     painted.fill(Qt::transparent);
     QPainter painter(&painted);
     icon.paint(&painter, painted.rect());
     painter.end();
-    EXPECT_EQ(painted, onDark);
+    EXPECT_EQ(painted.convertToFormat(QImage::Format_ARGB32), onDark);
 
     QApplication::setPalette(lightPalette());
     EXPECT_EQ(shown(icon, QIcon::Normal), onLight);
