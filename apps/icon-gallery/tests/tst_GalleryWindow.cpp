@@ -5,6 +5,7 @@
 #include "AssertRecorder.h"
 #include "CommandLine.h"
 #include "GalleryProgram.h"
+#include "GallerySizes.h"
 #include "GalleryWindow.h"
 #include "IconCollection.h"
 #include "IconDetailsPanel.h"
@@ -38,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+using tarn::gallery::GallerySizes;
 using tarn::gallery::GalleryWindow;
 using tarn::gallery::IconCollection;
 using tarn::gallery::IconDetailsPanel;
@@ -286,10 +288,9 @@ TEST_F(GalleryWindowTest, DetailsShowTheSelectedIcon)
                   QByteArray(reinterpret_cast<const char*>(id.bytes().data()), id.bytes().size())
                       .toHex());
         EXPECT_NE(details->identifierLabel()->text(), QString(32, '0'));
-        ASSERT_EQ(details->previewLabels().size(),
-                  qsizetype(IconDetailsPanel::previewSizes.size()));
-        for (std::size_t i = 0; i < IconDetailsPanel::previewSizes.size(); ++i) {
-            const int edge = IconDetailsPanel::previewSizes[i];
+        ASSERT_EQ(details->previewLabels().size(), qsizetype(GallerySizes::previewSizes.size()));
+        for (std::size_t i = 0; i < GallerySizes::previewSizes.size(); ++i) {
+            const int edge = GallerySizes::previewSizes[i];
             const QSize preview = details->previewLabels().at(qsizetype(i))->pixmap().size();
             // An icon's pixmap keeps its proportions within the asked square.
             EXPECT_EQ(std::max(preview.width(), preview.height()), edge);

@@ -5,8 +5,7 @@
 #include "CommandLine.h"
 
 #include "ContactSheetWriter.h"
-#include "GalleryWindow.h"
-#include "IconDetailsPanel.h"
+#include "GallerySizes.h"
 #include "ImageFileWriter.h"
 
 #include <QCommandLineOption>
@@ -101,15 +100,15 @@ struct Options {
                    "an entry selects its icon, and Ctrl+C copies the entry.\n\n"
                    "The other modes need no display: unless QT_QPA_PLATFORM is set they run on "
                    "Qt's offscreen platform.")
-            .arg(GalleryWindow::smallestIconSize)
-            .arg(GalleryWindow::largestIconSize)
+            .arg(GallerySizes::smallestIconSize)
+            .arg(GallerySizes::largestIconSize)
             .arg(previewSizesText());
     }
 
     static QString previewSizesText()
     {
         QStringList sizes;
-        for (const int size : IconDetailsPanel::previewSizes) {
+        for (const int size : GallerySizes::previewSizes) {
             sizes.append(QString::number(size));
         }
         const QString last = sizes.takeLast();

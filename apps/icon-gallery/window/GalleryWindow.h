@@ -32,9 +32,6 @@ class GalleryWindow : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int smallestIconSize = 16;
-    static constexpr int largestIconSize = 64;
-
     explicit GalleryWindow(IconCollection collection, QWidget* parent = nullptr);
 
     QLineEdit* filterEdit() const { return m_filter; }

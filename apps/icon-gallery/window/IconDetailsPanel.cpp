@@ -4,6 +4,7 @@
 
 #include "IconDetailsPanel.h"
 
+#include "GallerySizes.h"
 #include "IconPreviewPanel.h"
 
 #include "Platform/Qt/IconResources/IconResources.h"
@@ -46,9 +47,9 @@ IconDetailsPanel::IconDetailsPanel(QWidget* parent)
                                 "store the icon's path, never its Guid."));
 
     auto* previews = new QHBoxLayout;
-    for (const int size : previewSizes) {
+    for (const int size : GallerySizes::previewSizes) {
         auto* preview = new QLabel;
-        preview->setFixedSize(previewSizes.back(), previewSizes.back());
+        preview->setFixedSize(GallerySizes::previewSizes.back(), GallerySizes::previewSizes.back());
         preview->setAlignment(Qt::AlignCenter);
         preview->setToolTip(tr("%1 px").arg(size));
         previews->addWidget(preview, 0, Qt::AlignBottom);
@@ -89,7 +90,7 @@ void IconDetailsPanel::showIcon(const QString& name)
     m_identifier->setText(QString::fromLatin1(
         QByteArray(reinterpret_cast<const char*>(id.bytes().data()), id.bytes().size()).toHex()));
     for (qsizetype i = 0; i < m_previews.size(); ++i) {
-        const int size = previewSizes.at(static_cast<std::size_t>(i));
+        const int size = GallerySizes::previewSizes.at(static_cast<std::size_t>(i));
         m_previews.at(i)->setPixmap(icon.pixmap(QSize(size, size)));
     }
     m_usePreviews->showIcon(icon);

@@ -7,8 +7,6 @@
 #include <QList>
 #include <QWidget>
 
-#include <array>
-
 class QLabel;
 
 namespace tarn::gallery {
@@ -22,8 +20,6 @@ class IconDetailsPanel : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr std::array<int, 5> previewSizes{16, 20, 24, 32, 48};
-
     explicit IconDetailsPanel(QWidget* parent = nullptr);
 
     // Shows the icon of that name; an empty name clears the panel.
@@ -34,7 +30,7 @@ public:
     QLabel* aspectRatioLabel() const { return m_aspectRatio; }
     // The Guid the service gave the icon when it loaded it in this run.
     QLabel* identifierLabel() const { return m_identifier; }
-    // One label a preview size, in the order of previewSizes.
+    // One label a preview size, in the order of GallerySizes::previewSizes.
     const QList<QLabel*>& previewLabels() const { return m_previews; }
     // The icon as it looks where it is used: window colours, modes, device pixel ratios.
     IconPreviewPanel* usePreviews() const { return m_usePreviews; }

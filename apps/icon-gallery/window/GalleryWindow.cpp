@@ -4,6 +4,7 @@
 
 #include "GalleryWindow.h"
 
+#include "GallerySizes.h"
 #include "IconDetailsPanel.h"
 #include "IconExportDialog.h"
 #include "IconFilterModel.h"
@@ -117,7 +118,7 @@ GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
         m_directory->addItem(tr("%1 (%2)").arg(directory.name).arg(directory.iconNames.size()),
                              index);
     }
-    m_size->setRange(smallestIconSize, largestIconSize);
+    m_size->setRange(GallerySizes::smallestIconSize, GallerySizes::largestIconSize);
     m_size->setSuffix(tr(" px"));
     m_size->setValue(32);
 
