@@ -24,12 +24,15 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
@@ -148,11 +151,16 @@ GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
     fileMenu->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
 
     m_export->setShortcut(tr("Ctrl+E"));
-    // Ctrl+C copies the path only from the grid: in the filter box it copies text, in the
-    // name-map panel an entry.
+    // Ctrl+C copies the path from everywhere but the name-map panel, which copies an entry
+    // with it: two shortcuts of one key in reach of the focus would both be dead.
     m_copyPath->setShortcut(QKeySequence::Copy);
     m_copyPath->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    m_view->addAction(m_copyPath);
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_filter, m_directory, m_size, m_view,
+                                                           m_details, m_status}) {
+        widget->addAction(m_copyPath);
+    }
+    // The search box would take both keys for its own editing.
+    m_filter->installEventFilter(this);
     const QList<QAction*> copyActions{m_copyPath, m_copyCode, m_copyMapEntry};
     menuBar->addMenu(tr("&Edit"))->addActions(copyActions);
     m_iconMenu->addActions(copyActions);
@@ -204,6 +212,21 @@ GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
     showDirectory(0);
     showCurrentIcon();
     resize(1200, 750);
+}
+
+bool GalleryWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_filter && event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool copiesText = key->matches(QKeySequence::Copy) && m_filter->hasSelectedText();
+        if (!copiesText
+            && (key->matches(QKeySequence::Copy)
+                || QKeySequence(key->keyCombination()) == m_export->shortcut())) {
+            // Left unaccepted, the key goes to the window's shortcut.
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void GalleryWindow::setFilter(const QString& text)
@@ -276,27 +299,48 @@ void GalleryWindow::askForExport()
         platform::qt::IconResources::instance().getAspectRatio(name.toStdString());
     const int width = std::clamp(static_cast<int>(std::lround(height * aspectRatio)), 1,
                                  IconExportDialog::largestEdge);
-    const QString directory =
-        m_lastExportDirectory.isEmpty() ? QDir::currentPath() : m_lastExportDirectory;
-    auto* dialog =
-        new IconExportDialog(name, QSize(width, height),
-                             QDir(directory).filePath(IconSnippets::hostName(name) + ".png"), this);
+    auto* dialog = new IconExportDialog(
+        name, QSize(width, height),
+        m_lastExportDirectory.isEmpty() ? QDir::currentPath() : m_lastExportDirectory, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &IconExportDialog::exportRequested, this,
-            [this, dialog](const QString& file, QSize size) {
-                const IconExporter::FileResult result = exportSelectedIcon(file, size);
-                dialog->showOutcome(result.written, result.message);
-            });
+    connect(
+        dialog, &IconExportDialog::exportRequested, this,
+        [this, dialog](const QString& file, QSize size) { exportFromDialog(dialog, file, size); });
     dialog->open();
 }
 
-IconExporter::FileResult GalleryWindow::exportSelectedIcon(const QString& file, QSize size)
+void GalleryWindow::exportFromDialog(IconExportDialog* dialog, const QString& file, QSize size)
+{
+    const IconExporter::FileResult result =
+        exportSelectedIcon(file, size, ImageFileWriter::Existing::Keep);
+    if (!result.occupied) {
+        dialog->showOutcome(result.written, result.message);
+        return;
+    }
+    auto* question = new QMessageBox(
+        QMessageBox::Question, tr("Replace %1?").arg(QFileInfo(file).fileName()),
+        tr("%1 exists. Replace it with the export?").arg(QFileInfo(file).absoluteFilePath()),
+        QMessageBox::Cancel, dialog);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* replace = question->addButton(tr("&Replace"), QMessageBox::AcceptRole);
+    question->setDefaultButton(replace);
+    connect(replace, &QPushButton::clicked, dialog, [this, dialog, file, size] {
+        const IconExporter::FileResult replaced =
+            exportSelectedIcon(file, size, ImageFileWriter::Existing::Replace);
+        dialog->showOutcome(replaced.written, replaced.message);
+    });
+    question->open();
+}
+
+IconExporter::FileResult GalleryWindow::exportSelectedIcon(const QString& file, QSize size,
+                                                           ImageFileWriter::Existing existing)
 {
     const QString name = currentIconName();
     if (name.isEmpty()) {
-        return {false, tr("no icon is selected")};
+        return {false, false, tr("no icon is selected")};
     }
-    IconExporter::FileResult result = IconExporter(m_collection).exportToFile(name, size, file);
+    IconExporter::FileResult result =
+        IconExporter(m_collection).exportToFile(name, size, file, existing);
     if (result.written) {
         m_lastExportDirectory = QFileInfo(file).absolutePath();
         m_status->setText(result.message);

@@ -20,6 +20,7 @@ class QSpinBox;
 namespace tarn::gallery {
 
 class IconDetailsPanel;
+class IconExportDialog;
 class IconFilterModel;
 class IconListModel;
 class NameMapPanel;
@@ -45,10 +46,12 @@ public:
     // In the File menu; asks for the file in a dialog that does not block.
     QAction* openNameMapAction() const { return m_openNameMap; }
     // In the File menu; asks for the size and the file in a dialog that does not block.
+    // Ctrl+E, wherever the focus is in the window.
     QAction* exportAction() const { return m_export; }
     // In the Edit menu and the grid's context menu, for the selected icon: its path (Ctrl+C
-    // while the grid has the focus), the C++ line that gets it from the icon service, and a
-    // name-map entry for it.
+    // wherever the focus is, except in the name-map panel, which copies an entry, and in the
+    // search box while it has text selected), the C++ line that gets it from the icon
+    // service, and a name-map entry for it.
     QAction* copyPathAction() const { return m_copyPath; }
     QAction* copyCodeAction() const { return m_copyCode; }
     QAction* copyMapEntryAction() const { return m_copyMapEntry; }
@@ -59,10 +62,14 @@ public:
     // when the map was read.
     QString openNameMap(const QString& mapFile);
     // Exports the selected icon as --export does, and says so in the status line.
-    IconExporter::FileResult exportSelectedIcon(const QString& file, QSize size);
+    IconExporter::FileResult exportSelectedIcon(const QString& file, QSize size,
+                                                ImageFileWriter::Existing existing);
     // Selects the icon in the grid, showing every icon again if the grid's filter or
     // directory hides it; an empty name clears the selection.
     void selectIcon(const QString& iconName);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setFilter(const QString& text);
@@ -71,6 +78,8 @@ private:
     void showCurrentIcon();
     void askForNameMap();
     void askForExport();
+    // Exports from the dialog, asking first whether to replace a file that exists.
+    void exportFromDialog(IconExportDialog* dialog, const QString& file, QSize size);
     QString currentIconName() const;
     void copyText(const QString& text, const QString& what);
     void showIconMenu(const QPoint& position);
