@@ -186,7 +186,9 @@ GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
     connect(m_directory, &QComboBox::currentIndexChanged, this, &GalleryWindow::showDirectory);
     connect(m_size, &QSpinBox::valueChanged, this, &GalleryWindow::setIconSize);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &GalleryWindow::showCurrentIcon);
+            &GalleryWindow::followCurrentIcon);
+    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &GalleryWindow::followSelection);
     // The details of a newly selected icon may change the grid's width, and the grid reflows
     // some time after: keep that icon in sight.
     connect(m_view->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
@@ -216,6 +218,19 @@ GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
 
 bool GalleryWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // Down and Enter take the search into the grid: onto the chosen icon if it is shown, else
+    // onto the best match, which they select.
+    if (watched == m_filter && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter)
+            && m_filtered->rowCount() > 0) {
+            if (!m_view->currentIndex().isValid()) {
+                m_view->setCurrentIndex(m_filtered->index(0, 0));
+            }
+            m_view->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
     if (watched == m_filter && event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool copiesText = key->matches(QKeySequence::Copy) && m_filter->hasSelectedText();
@@ -231,7 +246,7 @@ bool GalleryWindow::eventFilter(QObject* watched, QEvent* event)
 
 void GalleryWindow::setFilter(const QString& text)
 {
-    m_filtered->setQuery(text);
+    keepingTheChosenIcon([&] { m_filtered->setQuery(text); });
     updateCount();
 }
 
@@ -239,9 +254,11 @@ void GalleryWindow::showDirectory(int selectorIndex)
 {
     const auto& directories = m_collection.directories();
     const int directory = m_directory->itemData(selectorIndex).toInt();
-    m_model->setIconNames(directory < 0 || directory >= static_cast<int>(directories.size())
-                              ? m_collection.iconNames()
-                              : directories[static_cast<std::size_t>(directory)].iconNames);
+    keepingTheChosenIcon([&] {
+        m_model->setIconNames(directory < 0 || directory >= static_cast<int>(directories.size())
+                                  ? m_collection.iconNames()
+                                  : directories[static_cast<std::size_t>(directory)].iconNames);
+    });
     updateCount();
 }
 
@@ -252,6 +269,43 @@ void GalleryWindow::setIconSize(int size)
     // A size from the model spares the view measuring, and so loading, every icon up front.
     m_model->setItemSize(cell, size);
     m_view->setGridSize(cell);
+}
+
+template <class Change>
+void GalleryWindow::keepingTheChosenIcon(Change change)
+{
+    m_changingRows = true;
+    change();
+    const QModelIndex chosen = shownIndexOf(m_chosenIcon);
+    if (chosen.isValid()) {
+        m_view->selectionModel()->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
+    } else {
+        m_view->selectionModel()->clear();
+    }
+    m_changingRows = false;
+    showCurrentIcon();
+}
+
+void GalleryWindow::followCurrentIcon(const QModelIndex& current)
+{
+    if (m_changingRows) {
+        return;
+    }
+    // Tab and a click beside the icons make an icon current without selecting it.
+    if (current.isValid() && !m_view->selectionModel()->isSelected(current)) {
+        m_view->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+    }
+    m_chosenIcon = current.data(IconListModel::IconNameRole).toString();
+    showCurrentIcon();
+}
+
+void GalleryWindow::followSelection()
+{
+    // Ctrl+click takes the selection from the current icon: then none is chosen.
+    if (!m_changingRows && !m_view->selectionModel()->hasSelection()
+        && m_view->currentIndex().isValid()) {
+        m_view->selectionModel()->clearCurrentIndex();
+    }
 }
 
 void GalleryWindow::showCurrentIcon()
@@ -266,6 +320,17 @@ void GalleryWindow::showCurrentIcon()
 QString GalleryWindow::currentIconName() const
 {
     return m_view->currentIndex().data(IconListModel::IconNameRole).toString();
+}
+
+QModelIndex GalleryWindow::shownIndexOf(const QString& iconName) const
+{
+    if (iconName.isEmpty()) {
+        return {};
+    }
+    return m_filtered
+        ->match(m_filtered->index(0, 0), IconListModel::IconNameRole, iconName, 1,
+                Qt::MatchExactly | Qt::MatchCaseSensitive)
+        .value(0);
 }
 
 void GalleryWindow::copyText(const QString& text, const QString& what)
@@ -373,21 +438,16 @@ void GalleryWindow::askForNameMap()
 
 void GalleryWindow::selectIcon(const QString& iconName)
 {
+    m_chosenIcon = iconName;
     if (iconName.isEmpty()) {
         m_view->selectionModel()->clear();
         return;
     }
-    const auto find = [&] {
-        return m_filtered
-            ->match(m_filtered->index(0, 0), IconListModel::IconNameRole, iconName, 1,
-                    Qt::MatchExactly | Qt::MatchCaseSensitive)
-            .value(0);
-    };
-    QModelIndex index = find();
+    QModelIndex index = shownIndexOf(iconName);
     if (!index.isValid()) {
         m_filter->clear();
         m_directory->setCurrentIndex(0);
-        index = find();
+        index = shownIndexOf(iconName);
     }
     m_view->setCurrentIndex(index);
     m_view->scrollTo(index, QAbstractItemView::PositionAtCenter);

@@ -65,7 +65,9 @@ public:
     IconExporter::FileResult exportSelectedIcon(const QString& file, QSize size,
                                                 ImageFileWriter::Existing existing);
     // Selects the icon in the grid, showing every icon again if the grid's filter or
-    // directory hides it; an empty name clears the selection.
+    // directory hides it; an empty name clears the selection. The selected icon is the
+    // current one, whose details and actions the window shows: a filter that hides it clears
+    // them, and they come back with it.
     void selectIcon(const QString& iconName);
 
 protected:
@@ -76,11 +78,20 @@ private:
     void showDirectory(int selectorIndex);
     void setIconSize(int size);
     void showCurrentIcon();
+    // The current icon is the selected one, and the one the user chose.
+    void followCurrentIcon(const QModelIndex& current);
+    void followSelection();
+    // Runs a change of the grid's rows, then selects the chosen icon again if it is shown,
+    // or shows none while it is hidden.
+    template <class Change>
+    void keepingTheChosenIcon(Change change);
     void askForNameMap();
     void askForExport();
     // Exports from the dialog, asking first whether to replace a file that exists.
     void exportFromDialog(IconExportDialog* dialog, const QString& file, QSize size);
     QString currentIconName() const;
+    // Where the grid shows the icon of that name; invalid while it is hidden.
+    QModelIndex shownIndexOf(const QString& iconName) const;
     void copyText(const QString& text, const QString& what);
     void showIconMenu(const QPoint& position);
     void updateCount();
@@ -100,6 +111,9 @@ private:
     QAction* m_copyCode;
     QAction* m_copyMapEntry;
     QMenu* m_iconMenu;
+    // The icon last selected; it stays chosen while a filter hides it.
+    QString m_chosenIcon;
+    bool m_changingRows = false;
     QString m_lastMapFile;
     QString m_lastExportDirectory;
     QLabel* m_count;
