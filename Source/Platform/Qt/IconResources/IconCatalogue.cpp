@@ -11,7 +11,7 @@ namespace {
 
 // Written from IconCatalogue.txt when the build is configured, as the resource description is.
 constexpr const char* cataloguePaths[] = {
-#include "IconCatalogueNames.inc"
+#include "Platform/Qt/IconResources/IconCatalogueNames.inc"
 };
 
 } // namespace

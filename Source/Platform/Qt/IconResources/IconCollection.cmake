@@ -50,8 +50,10 @@ function(tarn_add_icon_collection target)
     set(qrc ${CMAKE_CURRENT_BINARY_DIR}/IconCollection.qrc)
     _tarn_write_if_changed(${qrc}
         "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n${entries}</qresource>\n</RCC>\n")
-    _tarn_write_if_changed(${CMAKE_CURRENT_BINARY_DIR}/IconCatalogueNames.inc "${literals}")
-    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+    # Beside the generated headers, which every build of the library's sources includes.
+    _tarn_write_if_changed(
+        ${PROJECT_BINARY_DIR}/include/Platform/Qt/IconResources/IconCatalogueNames.inc
+        "${literals}")
 
     _tarn_source_date_epoch(epoch)
     set(source ${CMAKE_CURRENT_BINARY_DIR}/qrc_IconCollection.cpp)
