@@ -8,7 +8,7 @@
 # `tools/check-package.sh [default|static]`. A host made of the README's "Using it" CMake
 # lines and program, with tests/package-consumer/consumer.cpp beside it, builds and runs
 # against the package; each library is a package component; the install components hold what
-# they promise, and the example host runs from a prefix of its own. A host that uses the icons
+# they promise, and the gallery runs from a prefix of its own. A host that uses the icons
 # only through resource paths finds them, and the Qt Quick example builds against the package's
 # Quick component. With `default`, the hosts use the package that the README's library-only
 # commands build and install.
@@ -26,7 +26,7 @@ fail() { echo "check-package: $*" >&2; exit 1; }
 
 prefix=$work/prefix
 cmake --install "build/$preset" --prefix "$prefix"
-[ ! -e "$prefix/bin/tarn-icon-gallery" ] || fail "a plain install installed the example host"
+[ ! -e "$prefix/bin/tarn-icon-gallery" ] || fail "a plain install installed the gallery"
 cmake --install "build/$preset" --prefix "$work/runtime" --component Runtime
 if [ -d "$work/runtime" ]; then
     unexpected=$(find "$work/runtime" \( -type f -o -type l \) ! -name 'libTarn*.so.*')
@@ -47,7 +47,7 @@ find "$work/quick" -name 'libTarnIconResourcesQuick.*' | grep -q . \
 # libraries of that prefix, never a copy that the machine happens to have elsewhere.
 gallery=$work/gallery
 cmake --install "build/$preset" --prefix "$gallery" --component Gallery
-[ -x "$gallery/bin/tarn-icon-gallery" ] || fail "the Gallery component lacks the example host"
+[ -x "$gallery/bin/tarn-icon-gallery" ] || fail "the Gallery component lacks the gallery"
 cmake --install "build/$preset" --prefix "$gallery" --component Runtime
 elsewhere=$(ldd "$gallery/bin/tarn-icon-gallery" \
     | awk -v prefix="$gallery/" '/libTarn/ && index($3, prefix) != 1')

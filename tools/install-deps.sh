@@ -5,7 +5,7 @@
 # SPDX-License-Identifier: BSD-3-Clause
 
 # Installs the Debian packages of a set, only those that are missing: `tools/install-deps.sh
-# [gallery|screenshot|all]`. `gallery` is what building the library and the example host needs;
+# [gallery|screenshot|all]`. `gallery` is what building the library and the gallery needs;
 # `screenshot` adds the virtual X server and the tools that tools/take-screenshot.sh uses; `all`
 # (the default) adds the tests, benchmarks, sanitizers, fuzzers and source checks, and Qt Quick
 # for TarnIconResourcesQuick, its test and its example.

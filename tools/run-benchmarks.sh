@@ -68,7 +68,7 @@ seconds=()
 for ((run = 0; run < map_runs; run++)); do
     start=$(date +%s%N)
     status=0
-    "$build/examples/icon-gallery/tarn-icon-gallery" --check-map "$map" > /dev/null || status=$?
+    "$build/apps/icon-gallery/tarn-icon-gallery" --check-map "$map" > /dev/null || status=$?
     [ "$status" -le 1 ] || { echo "tarn-icon-gallery --check-map failed ($status)" >&2; exit 1; }
     seconds+=("$(( ($(date +%s%N) - start) / 1000000 ))e-3")
 done

@@ -4,7 +4,7 @@
 #
 # SPDX-License-Identifier: BSD-3-Clause
 
-# Builds the example host and writes a contact sheet of every icon in the collection.
+# Builds the gallery and writes a contact sheet of every icon in the collection.
 # Any further arguments go to the program instead, e.g. `tools/run-gallery.sh --help`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +16,7 @@ options=()
 [ -f build/default/CMakeCache.txt ] || options=(-DTARN_BUILD_TESTS=OFF -DTARN_BUILD_BENCHMARKS=OFF)
 cmake --preset default "${options[@]}"
 cmake --build --preset default --target tarn-icon-gallery
-gallery=build/default/examples/icon-gallery/tarn-icon-gallery
+gallery=build/default/apps/icon-gallery/tarn-icon-gallery
 if [ $# -gt 0 ]; then
     exec "$gallery" "$@"
 fi

@@ -17,7 +17,7 @@ bash tools/install-deps.sh screenshot
 if [ -z "$gallery" ]; then
     cmake --preset default
     cmake --build --preset default --target tarn-icon-gallery
-    gallery=build/default/examples/icon-gallery/tarn-icon-gallery
+    gallery=build/default/apps/icon-gallery/tarn-icon-gallery
 fi
 
 work=$(mktemp -d)

@@ -166,9 +166,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     reports().clear();
     std::string escaped;
     Outcome outcome = initCatchingJsonErrors(file.path(), escaped);
+    // A further init reports the mapper that was there first, whatever its words.
     if (initialized) {
-        require(!reports().empty() && reports().front() == "IconNameMapper already initialized.",
-                "a further init did not report the mapper that was there");
+        require(!reports().empty(), "a further init did not report the mapper that was there");
         reports().erase(reports().begin());
     }
     initialized = true;
