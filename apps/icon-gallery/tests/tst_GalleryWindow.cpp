@@ -233,7 +233,11 @@ TEST_F(GalleryWindowTest, FilterAndDirectoryNarrowTheIconsAsYouType)
                 }
             }
         }
-        EXPECT_EQ(shownFileNames(), expected);
+        // In any order: how the search ranks is its own test's business.
+        QStringList shownNames = shownFileNames();
+        shownNames.sort();
+        expected.sort();
+        EXPECT_EQ(shownNames, expected);
     }
 
     // Typing narrows one key at a time, and clearing the box brings every icon back.

@@ -351,8 +351,11 @@ void GalleryWindow::selectIcon(const QString& iconName)
 
 void GalleryWindow::updateCount()
 {
-    m_count->setText(
-        tr("%1 of %2 icons").arg(m_filtered->rowCount()).arg(m_collection.iconCount()));
+    QString text = tr("%1 of %2 icons").arg(m_filtered->rowCount()).arg(m_collection.iconCount());
+    if (!m_filtered->didYouMean().isEmpty()) {
+        text += tr("; did you mean \u201c%1\u201d?").arg(m_filtered->didYouMean());
+    }
+    m_count->setText(text);
 }
 
 } // namespace tarn::gallery
