@@ -24,5 +24,6 @@ inline constexpr const char* sampleName = "/misc/Lock_16x16.svg";
 void registerCacheBenchmarks(Workload& workload);
 void registerLoadBenchmarks(Workload& workload);
 void registerExportBenchmarks(Workload& workload);
+void registerNameMapBenchmarks();
 
 } // namespace tarn::bench

@@ -42,6 +42,7 @@ int main(int argc, char** argv)
     tarn::bench::registerCacheBenchmarks(workload);
     tarn::bench::registerLoadBenchmarks(workload);
     tarn::bench::registerExportBenchmarks(workload);
+    tarn::bench::registerNameMapBenchmarks();
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -50,7 +50,11 @@ fi
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
-"$build/bench/tarn-bench" "${bench_args[@]}" \
+# One map for the library's read of it (a row of tarn-bench) and the gallery's check below.
+map="$results/names.json"
+map_keys=400000
+python3 tools/generate_name_map.py --keys "$map_keys" "$map"
+TARN_BENCH_NAME_MAP="$map" "$build/bench/tarn-bench" "${bench_args[@]}" \
     --benchmark_out="$results/bench.json" --benchmark_out_format=json
 "$build/bench/tarn-bench-memory" service > "$results/memory-service.json"
 "$build/bench/tarn-bench-memory" plain > "$results/memory-plain.json"
@@ -59,9 +63,6 @@ trap 'rm -rf "$results"' EXIT
 
 # Wall time of the whole program, start to exit, as a host developer waits for it; exit status 1
 # only says that some entries do not resolve, as three quarters of these do.
-map="$results/names.json"
-map_keys=400000
-python3 tools/generate_name_map.py --keys "$map_keys" "$map"
 seconds=()
 for ((run = 0; run < map_runs; run++)); do
     start=$(date +%s%N)

@@ -310,6 +310,24 @@ std::string expectedLog(const FileCase& row)
 
 class IconNameMapperFile : public testing::TestWithParam<FileCase> {
 protected:
+    void SetUp() override
+    {
+        if (GetParam().source == Source::unreadable && geteuid() == 0) {
+            GTEST_SKIP() << "root reads a file whatever its permissions";
+        }
+    }
+
+    // The row's path, with a previous table in place and, for a FIFO, a rescue running.
+    std::filesystem::path arrange(const FileCase& row)
+    {
+        const std::filesystem::path path = prepare(row);
+        loadPreviousTable(files);
+        if (row.source == Source::fifo || row.source == Source::linkToFifo) {
+            rescue.emplace(files.directory() / "map.fifo");
+        }
+        return path;
+    }
+
     std::filesystem::path prepare(const FileCase& row) const
     {
         switch (row.source) {
@@ -358,21 +376,13 @@ protected:
     }
 
     MapFiles files;
+    std::optional<FifoRescue> rescue;
 };
 
 TEST_P(IconNameMapperFile, InitEndsInTheOutcomeOfItsCase)
 {
     const FileCase& row = GetParam();
-    if (row.source == Source::unreadable && geteuid() == 0) {
-        GTEST_SKIP() << "root reads a file whatever its permissions";
-    }
-    const std::filesystem::path path = prepare(row);
-    loadPreviousTable(files);
-
-    std::optional<FifoRescue> rescue;
-    if (row.source == Source::fifo || row.source == Source::linkToFifo) {
-        rescue.emplace(files.directory() / "map.fifo");
-    }
+    const std::filesystem::path path = arrange(row);
     AssertRecorder recorder;
     const LogRecorder log(infoOn);
     const InitOutcome escaped = initCatchingJsonErrors(path);
@@ -418,6 +428,27 @@ TEST_P(IconNameMapperFile, InitEndsInTheOutcomeOfItsCase)
     EXPECT_EQ(mapper.getResourceName("previous"), "");
 }
 
+// read() takes the file as init does, silently and without touching the table.
+TEST_P(IconNameMapperFile, ReadGivesTheSameAsInitAndLeavesTheTable)
+{
+    const FileCase& row = GetParam();
+    const std::filesystem::path path = arrange(row);
+    const AssertRecorder recorder;
+    const LogRecorder log(infoOn);
+    const IconNameMapper::File file = IconNameMapper::read(path);
+    rescue.reset();
+
+    EXPECT_EQ(file.outcome, row.outcome);
+    EXPECT_EQ(file.entries, row.table);
+    const bool jsonError = row.outcome == Outcome::parseError || row.outcome == Outcome::wrongShape
+                           || row.outcome == Outcome::outOfRange;
+    EXPECT_EQ(file.error.empty(), !jsonError) << file.error;
+    EXPECT_TRUE(recorder.records().empty());
+    EXPECT_TRUE(log.messages().empty());
+    EXPECT_EQ(IconNameMapper::outcome(), Outcome::loaded);
+    EXPECT_EQ(IconNameMapper::get().getResourceName("previous"), "/previous.svg");
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, IconNameMapperFile, testing::ValuesIn(fileCases),
                          tarn::test::RowName());
 
@@ -427,6 +458,72 @@ protected:
     // Keeps the reports that a test does not look at off stderr.
     AssertRecorder unexamined;
 };
+
+struct VerdictCase {
+    const char* name;
+    std::string content;
+};
+
+// Texts where the first wrong thing in the file is not what decides: a later syntax error, a
+// repeated name or the key order of the table does. init must end as the tree reader does.
+const VerdictCase verdictCases[] = {
+    {"WrongValueReplacedByString", R"({"a": 1, "a": "x"})"},
+    {"StringReplacedByWrongValue", R"({"a": "x", "a": 1})"},
+    {"NestedValueReplacedByString", R"({"a": {"b": [1]}, "a": "x"})"},
+    {"SyntaxErrorAfterWrongValue", R"({"a": 1, "b": })"},
+    {"OverflowAfterWrongValue", R"({"a": null, "b": [1e999]})"},
+    {"OverflowAfterStrings", R"({"a": "b", "c": 1e999})"},
+    {"FirstWrongValueInKeyOrder", R"({"c": 1, "b": "x", "a": null})"},
+    {"TrailingTextAfterArray", R"(["a"] x)"},
+    {"ValueAfterClosedObject", R"({"a": "b"} "c")"},
+    {"EmptyKeyReplaced", R"({"": "x", "": "y"})"},
+};
+
+class IconNameMapperVerdict : public testing::TestWithParam<VerdictCase> {
+protected:
+    MapFiles files;
+};
+
+TEST_P(IconNameMapperVerdict, InitEndsAsTheTreeReaderWithItsText)
+{
+    const VerdictCase& row = GetParam();
+    Outcome expected = Outcome::loaded;
+    std::string expectedText;
+    Table expectedTable;
+    try {
+        expectedTable = nlohmann::json::parse(row.content).get<Table>();
+    } catch (const nlohmann::json::parse_error& error) {
+        expected = Outcome::parseError;
+        expectedText = error.what();
+    } catch (const nlohmann::json::type_error& error) {
+        expected = Outcome::wrongShape;
+        expectedText = error.what();
+    } catch (const nlohmann::json::out_of_range& error) {
+        expected = Outcome::outOfRange;
+        expectedText = error.what();
+    }
+
+    const auto path = files.write("map.json", row.content);
+    const IconNameMapper::File file = IconNameMapper::read(path);
+    EXPECT_EQ(file.outcome, expected);
+    EXPECT_EQ(file.error, expectedText);
+    EXPECT_EQ(file.entries, expectedTable);
+
+    AssertRecorder recorder;
+    const InitOutcome escaped = initCatchingJsonErrors(path);
+    EXPECT_EQ(IconNameMapper::outcome(), expected);
+    EXPECT_EQ(IconNameMapper::get().nameMap(), expectedTable);
+    if (expected == Outcome::parseError) {
+        const auto reports = recorder.records();
+        ASSERT_FALSE(reports.empty());
+        EXPECT_EQ(reports.back().message, utf8(path) + '\n' + expectedText);
+    } else {
+        EXPECT_EQ(escaped.what, expectedText);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IconNameMapperVerdict, testing::ValuesIn(verdictCases),
+                         tarn::test::RowName());
 
 TEST_F(IconNameMapperTest, LookupUsesExactlyTheBytesOfTheView)
 {

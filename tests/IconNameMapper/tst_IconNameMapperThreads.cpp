@@ -8,7 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <latch>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -73,6 +81,62 @@ TEST(IconNameMapperThreads, ReadersAtOnceAllSeeTheWholeTable)
         thread.join();
     }
     EXPECT_EQ(wrong, std::vector<int>(threadCount, 0));
+}
+
+// Another thread swaps the map for a FIFO and back by rename while init runs: each init sees a
+// regular file or a FIFO, and must read the one or refuse the other, never wait for a writer.
+TEST(IconNameMapperThreads, FifoSwappedInAtAnyMomentIsRefusedNotWaitedOn)
+{
+    const tarn::test::MapFiles files;
+    const auto path = files.write("map.json", R"({"a": "b"})");
+    const auto regular = files.write("regular.json", R"({"a": "b"})");
+    const auto fifo = files.directory() / "map.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+
+    std::atomic<bool> done = false;
+    std::atomic<int> swaps = 0;
+    // Puts a hard link of `source` at the map's path in one step, so that it is never missing.
+    const auto swapIn = [&](const std::filesystem::path& source) {
+        const auto staged = files.directory() / "staged";
+        if (::link(source.c_str(), staged.c_str()) == 0
+            && std::rename(staged.c_str(), path.c_str()) == 0) {
+            ++swaps;
+        }
+    };
+    std::thread swapper([&] {
+        while (!done) {
+            swapIn(fifo);
+            swapIn(regular);
+        }
+    });
+    // An init stuck on the FIFO (the fault) would hang the suite: a writer that comes and goes
+    // lets it read an end of file, which the outcome check then catches.
+    std::thread rescuer([&] {
+        while (!done) {
+            const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) {
+                ::close(writer);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+
+    std::map<IconNameMapper::Outcome, int> outcomes;
+    for (int round = 0; round < 2000 || swaps < 100; ++round) {
+        IconNameMapper::init(path);
+        ++outcomes[IconNameMapper::outcome()];
+    }
+    done = true;
+    swapper.join();
+    rescuer.join();
+
+    using Outcome = IconNameMapper::Outcome;
+    int other = 0;
+    for (const auto& [outcome, count] : outcomes) {
+        other += outcome != Outcome::loaded && outcome != Outcome::notRegularFile ? count : 0;
+    }
+    EXPECT_EQ(other, 0);
+    EXPECT_GT(outcomes[Outcome::loaded], 0);
 }
 
 } // namespace

@@ -23,7 +23,8 @@ namespace tarn::platform::qt {
 //
 // Every init says what it did through the logging category "tarn.iconresources" at info level
 // (off unless the host turns it on): the path and the number of entries, or why the table is
-// empty.
+// empty. read() reads a file the same way without the table, reports or log lines, for a
+// program that checks a map of its own.
 class TARN_ICONRESOURCES_EXPORT IconNameMapper {
 public:
     // What the latest init made of its file.
@@ -38,6 +39,16 @@ public:
         outOfRange,     // a number too large for a double: init threw out_of_range (406)
     };
 
+    // What a file holds, as init would take it.
+    struct File {
+        Outcome outcome = Outcome::notInitialized;
+        // The object's members (a repeated name with its last value); empty unless loaded.
+        std::map<std::string, std::string> entries;
+        // The JSON library's error text for parseError, wrongShape and outOfRange, cut after
+        // 4 KiB with a marker; empty otherwise.
+        std::string error;
+    };
+
     IconNameMapper(const IconNameMapper&) = delete;
     IconNameMapper& operator=(const IconNameMapper&) = delete;
 
@@ -48,7 +59,12 @@ public:
     // Valid JSON of the wrong shape lets the JSON library's
     // type_error (302) escape, and a number too large for a double its out_of_range (406);
     // the table is then empty too.
+    // The file is opened without blocking and its type checked on the opened file, so a FIFO
+    // or device put in its place at any moment is refused, never waited on.
     static void init(const std::filesystem::path& path);
+    // Reads `path` exactly as init does into a File of its own, leaving the table alone. Reports
+    // nothing, logs nothing and throws nothing but std::bad_alloc; any thread may call it.
+    static File read(const std::filesystem::path& path);
     // The table of the latest init. Before any init: a report, and an empty table that a
     // later init does not fill.
     static IconNameMapper& get();
