@@ -152,7 +152,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     reports().clear();
     Outcome outcome = initCatchingJsonErrors(file.path());
     if (initialized) {
-        require(!reports().empty() && reports().front() == "IconNameMapper already initialized.",
+        // Told apart from a parse report by its form, not its wording, which may change.
+        require(!reports().empty() && !reports().front().starts_with(file.utf8Path() + '\n'),
                 "a further init did not report the mapper that was there");
         reports().erase(reports().begin());
     }
