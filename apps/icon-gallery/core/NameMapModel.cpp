@@ -5,10 +5,15 @@
 #include "NameMapModel.h"
 
 #include "IconCollection.h"
+#include "IconSnippets.h"
 
 #include "Platform/Qt/IconResources/IconResources.h"
 
 #include <QFont>
+#include <QStringMatcher>
+
+#include <algorithm>
+#include <numeric>
 
 namespace tarn::gallery {
 
@@ -20,33 +25,77 @@ NameMapModel::NameMapModel(QObject* parent)
 void NameMapModel::setEntries(std::vector<NameMapReader::Entry> entries)
 {
     m_entries = std::move(entries);
-    updateShown();
+    m_foldedHostNames.clear();
+    m_foldedHostNames.reserve(m_entries.size());
+    for (const NameMapReader::Entry& entry : m_entries) {
+        m_foldedHostNames.push_back(entry.hostName.toCaseFolded());
+    }
+    sortEntries();
+    updateShown(false);
 }
 
 void NameMapModel::setHostNameFilter(const QString& text)
 {
-    m_hostNameFilter = text;
-    updateShown();
+    const QString folded = text.toCaseFolded();
+    const bool narrowing = folded.contains(m_hostNameFilter);
+    m_hostNameFilter = folded;
+    updateShown(narrowing);
 }
 
 void NameMapModel::setMissingOnly(bool missingOnly)
 {
+    const bool narrowing = missingOnly || !m_missingOnly;
     m_missingOnly = missingOnly;
-    updateShown();
+    updateShown(narrowing);
 }
 
-void NameMapModel::updateShown()
+void NameMapModel::sort(int column, Qt::SortOrder order)
+{
+    m_sortColumn = column;
+    m_sortOrder = order;
+    sortEntries();
+    updateShown(false);
+}
+
+void NameMapModel::sortEntries()
+{
+    m_sorted.resize(m_entries.size());
+    std::iota(m_sorted.begin(), m_sorted.end(), std::size_t{0});
+    std::vector<QString> otherKeys;
+    if (m_sortColumn != HostNameColumn) {
+        otherKeys.reserve(m_entries.size());
+        for (const NameMapReader::Entry& entry : m_entries) {
+            otherKeys.push_back(
+                (m_sortColumn == ResourceNameColumn ? entry.resourceName : entry.suggestion)
+                    .toCaseFolded());
+        }
+    }
+    const std::vector<QString>& keys = otherKeys.empty() ? m_foldedHostNames : otherKeys;
+    const bool descending = m_sortOrder == Qt::DescendingOrder;
+    std::stable_sort(m_sorted.begin(), m_sorted.end(), [&](std::size_t left, std::size_t right) {
+        return descending ? keys[right] < keys[left] : keys[left] < keys[right];
+    });
+}
+
+void NameMapModel::updateShown(bool narrowing)
 {
     beginResetModel();
+    // Each key typed into the filter narrows what it showed, so only those rows are looked at.
+    std::vector<std::size_t> candidates = narrowing ? std::move(m_shown) : m_sorted;
     m_shown.clear();
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        const NameMapReader::Entry& entry = m_entries[i];
-        if ((!m_missingOnly || !entry.resolves)
-            && entry.hostName.contains(m_hostNameFilter, Qt::CaseInsensitive)) {
+    const QStringMatcher matcher(m_hostNameFilter, Qt::CaseSensitive);
+    for (const std::size_t i : candidates) {
+        if ((!m_missingOnly || !m_entries[i].resolves)
+            && (m_hostNameFilter.isEmpty() || matcher.indexIn(m_foldedHostNames[i]) >= 0)) {
             m_shown.push_back(i);
         }
     }
     endResetModel();
+}
+
+const NameMapReader::Entry& NameMapModel::shownEntry(const QModelIndex& index) const
+{
+    return m_entries[m_shown[static_cast<std::size_t>(index.row())]];
 }
 
 int NameMapModel::rowCount(const QModelIndex& parent) const
@@ -64,7 +113,7 @@ QVariant NameMapModel::data(const QModelIndex& index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
         return {};
     }
-    const NameMapReader::Entry& entry = m_entries[m_shown[static_cast<std::size_t>(index.row())]];
+    const NameMapReader::Entry& entry = shownEntry(index);
     switch (role) {
     case Qt::DisplayRole:
         switch (index.column()) {
@@ -92,20 +141,27 @@ QVariant NameMapModel::data(const QModelIndex& index, int role) const
         italic.setItalic(true);
         return italic;
     }
-    case Qt::ToolTipRole:
-        if (entry.resolves) {
-            return entry.resourceName;
+    case Qt::ToolTipRole: {
+        // The whole text, which the view may have cut, and why an entry is marked.
+        const QString reason =
+            entry.resolves ? QString()
+            : entry.suggestion.isEmpty()
+                ? tr("\"%1\" is not an icon of the collection").arg(entry.resourceName)
+                : tr("\"%1\" is not an icon of the collection; did you mean \"%2\"?")
+                      .arg(entry.resourceName, entry.suggestion);
+        if (index.column() == SuggestionColumn) {
+            return entry.suggestion;
         }
-        return entry.suggestion.isEmpty()
-                   ? tr("\"%1\" is not an icon of the collection").arg(entry.resourceName)
-                   : tr("\"%1\" is not an icon of the collection; did you mean \"%2\"?")
-                         .arg(entry.resourceName, entry.suggestion);
+        return entry.resolves ? entry.resourceName : reason;
+    }
     case IconNameRole:
-        if (!entry.resolves) {
-            return QString();
-        }
         // The grid names icons without the one ':' that a map may give them.
-        return IconCollection::withoutResourcePrefix(entry.resourceName).toString();
+        return IconCollection::withoutResourcePrefix(entry.resolves ? entry.resourceName
+                                                                    : entry.suggestion)
+            .toString();
+    case CorrectedEntryRole:
+        return IconSnippets::nameMapEntry(
+            entry.hostName, entry.suggestion.isEmpty() ? entry.resourceName : entry.suggestion);
     case ResolvesRole:
         return entry.resolves;
     default:
