@@ -320,6 +320,9 @@ void GalleryWindow::selectIcon(const QString& iconName)
 void GalleryWindow::updateCount()
 {
     QString text = tr("%1 of %2 icons").arg(m_filtered->rowCount()).arg(m_collection.iconCount());
+    if (const int full = m_filtered->fullMatchCount(); full < m_filtered->rowCount()) {
+        text += tr("; %1 match every word").arg(full);
+    }
     if (!m_filtered->didYouMean().isEmpty()) {
         text += tr("; did you mean \u201c%1\u201d?").arg(m_filtered->didYouMean());
     }

@@ -41,8 +41,9 @@ NameMapPanel::NameMapPanel(QWidget* parent)
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A few lines in sight; the list is bounded by the reader, and scrolls.
-    m_warnings->setTextElideMode(Qt::ElideMiddle);
-    m_warnings->setMaximumHeight(5 * m_warnings->fontMetrics().height() + 8);
+    m_warnings->setWordWrap(true);
+    m_warnings->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_warnings->setMaximumHeight(6 * m_warnings->fontMetrics().height() + 8);
     m_warnings->hide();
     m_progress->setRange(0, 0); // the reader cannot tell how far it is
     m_progress->setTextVisible(false);
@@ -60,11 +61,12 @@ NameMapPanel::NameMapPanel(QWidget* parent)
     m_view->sortByColumn(NameMapModel::HostNameColumn, Qt::AscendingOrder);
     QHeaderView* header = m_view->header();
     header->setStretchLastSection(false);
+    // The paths share what the host name leaves; measuring 400,000 host names would cost
+    // more than the map's reading.
     header->setSectionResizeMode(NameMapModel::HostNameColumn, QHeaderView::Interactive);
     header->setSectionResizeMode(NameMapModel::ResourceNameColumn, QHeaderView::Stretch);
-    header->setSectionResizeMode(NameMapModel::SuggestionColumn, QHeaderView::Interactive);
-    header->resizeSection(NameMapModel::HostNameColumn, 140);
-    header->resizeSection(NameMapModel::SuggestionColumn, 140);
+    header->setSectionResizeMode(NameMapModel::SuggestionColumn, QHeaderView::Stretch);
+    header->resizeSection(NameMapModel::HostNameColumn, 120);
 
     m_copyEntry->setShortcut(QKeySequence::Copy);
     m_copyEntry->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -176,7 +178,7 @@ void NameMapPanel::showReading(bool reading)
 
 QSize NameMapPanel::sizeHint() const
 {
-    return {std::max(QWidget::sizeHint().width(), 420), QWidget::sizeHint().height()};
+    return {std::max(QWidget::sizeHint().width(), 500), QWidget::sizeHint().height()};
 }
 
 void NameMapPanel::chooseCurrentEntry()

@@ -57,7 +57,7 @@ public:
     // does not resolve; Ctrl+C in the list, and its context menu.
     QAction* copyEntryAction() const { return m_copyEntry; }
 
-    // Wide enough for a host name and a resource name side by side.
+    // Wide enough for a host name and two resource names side by side.
     QSize sizeHint() const override;
 
 signals:
