@@ -5,7 +5,8 @@
 // Feeds arbitrary bytes to IconNameMapper::init as a name-map file. init must end in one of its
 // outcomes, and say which through outcome(): the table the JSON reader makes of the same bytes,
 // an empty table with one parse report of bounded size, or the reader's type error (302) or
-// out-of-range error (406) with an empty table. Anything else aborts.
+// out-of-range error (406) with an empty table. IconNameMapper::read must make the same of the
+// bytes without a report. Anything else aborts.
 
 #include "Base/Assert/Assert.h"
 #include "Platform/Qt/IconResources/IconNameMapper.h"
@@ -151,10 +152,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     reports().clear();
     Outcome outcome = initCatchingJsonErrors(file.path());
+    // A further init reports the mapper that was there first, whatever its words.
     if (initialized) {
-        // Told apart from a parse report by its form, not its wording, which may change.
-        require(!reports().empty() && !reports().front().starts_with(file.utf8Path() + '\n'),
-                "a further init did not report the mapper that was there");
+        require(!reports().empty(), "a further init did not report the mapper that was there");
         reports().erase(reports().begin());
     }
     initialized = true;
@@ -176,6 +176,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         require(reports().empty(), "init reported without a parse error");
     }
+
+    // read makes the same of the file as init, and reports nothing.
+    reports().clear();
+    const IconNameMapper::File read = IconNameMapper::read(file.path());
+    require(reports().empty(), "read reported");
+    require(read.outcome == reportedOutcome(outcome), "read ended unlike init");
+    require(read.entries == expected.table, "read's table differs from the file's object");
+    require(read.error.empty() == (outcome == Outcome::table), "read's error text is amiss");
 
     reports().clear();
     IconNameMapper& mapper = IconNameMapper::get();

@@ -4,6 +4,8 @@
 
 #include "CollectionFacts.h"
 
+#include "Platform/Qt/IconResources/IconCatalogue.h"
+
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 using tarn::test::cataloguePaths;
 using tarn::test::collectionDirectories;
@@ -56,6 +59,19 @@ TEST(IconCatalogue, IsSortedByteWiseWithoutRepeats)
     std::sort(sorted.begin(), sorted.end());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
     EXPECT_EQ(paths, sorted);
+}
+
+// The library's own list is what a host browses; it must be the catalogue, path for path, and
+// every path one that the resource system opens.
+TEST(IconCatalogue, TheLibraryListsEveryCataloguePathInOrder)
+{
+    QStringList listed;
+    for (const std::string& name : tarn::platform::qt::IconCatalogue::names()) {
+        listed.append(QString::fromStdString(name));
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(QFileInfo(':' + listed.back()).isFile());
+    }
+    EXPECT_EQ(listed, cataloguePaths());
 }
 
 TEST(IconCollection, HoldsEveryCataloguedPathAsAFile)

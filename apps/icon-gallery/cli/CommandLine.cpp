@@ -51,8 +51,13 @@ struct Options {
             "Used as --export NAME WIDTHxHEIGHT FILE: write what the icon service's "
             "getTarnImage gives for icon NAME at that size (such as 32x16), read back from "
             "the Image. An icon whose proportions differ from the size's sits at the "
-            "top left of a transparent canvas."),
+            "top left of a transparent canvas. A FILE that exists is left as it is unless "
+            "--overwrite is given; an export that fails leaves it as it was."),
         QStringLiteral("NAME")};
+    QCommandLineOption overwrite{
+        QStringLiteral("overwrite"),
+        QStringLiteral("Let --export replace a FILE that exists (through a symbolic link, the "
+                       "file that it points to; the link stays).")};
     QCommandLineOption checkMap{
         QStringLiteral("check-map"),
         QStringLiteral("Read the host's name map as IconNameMapper::init does and list every entry "
@@ -79,8 +84,8 @@ struct Options {
     {
         parser.setApplicationDescription(description());
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addOptions(
-            {help, version, contactSheet, size, background, exportIcon, checkMap, map, select});
+        parser.addOptions({help, version, contactSheet, size, background, exportIcon, overwrite,
+                           checkMap, map, select});
     }
 
     static QString description()
@@ -180,6 +185,10 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         }
     }
 
+    if (parser.isSet(options.overwrite) && !parser.isSet(options.exportIcon)) {
+        return refuse(QStringLiteral("--overwrite goes with --export"));
+    }
+
     QStringList positional = parser.positionalArguments();
     if (parser.isSet(options.exportIcon)) {
         if (positional.size() != 2) {
@@ -197,6 +206,7 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         commandLine.m_iconName = parser.value(options.exportIcon);
         commandLine.m_exportSize = QSize(width, height);
         commandLine.m_file = positional.at(1);
+        commandLine.m_overwrite = parser.isSet(options.overwrite);
         positional.clear();
     }
     if (!positional.isEmpty()) {
@@ -262,10 +272,10 @@ QString CommandLine::helpText()
         "transparency: its transparent pixels come out black.\n"
         "\n"
         "Exit status: 0 when all went well; 1 for an icon that is not in the collection, a\n"
-        "name map with entries that do not resolve (warnings alone leave it at 0), or a file\n"
-        "that cannot be written; 2 for a usage error (an unknown option or a suffix that\n"
-        "names no format), and for a name map that cannot be read or is not a JSON object\n"
-        "of strings.\n");
+        "name map with entries that do not resolve (warnings alone leave it at 0), a file\n"
+        "that cannot be written, or an export to a file that exists without --overwrite;\n"
+        "2 for a usage error (an unknown option or a suffix that names no format), and for\n"
+        "a name map that cannot be read or is not a JSON object of strings.\n");
     return parser.helpText()
            + notes.arg(ImageFileWriter::writableSuffixes().join(QStringLiteral(", .")));
 }
@@ -281,7 +291,7 @@ QString CommandLine::usageText()
         "Usage: tarn-icon-gallery [--map MAP.json] [--select NAME]\n"
         "       tarn-icon-gallery --contact-sheet FILE [--size N] [--background light|dark]\n"
         "       tarn-icon-gallery --check-map MAP.json\n"
-        "       tarn-icon-gallery --export NAME WIDTHxHEIGHT FILE\n"
+        "       tarn-icon-gallery --export NAME WIDTHxHEIGHT FILE [--overwrite]\n"
         "       tarn-icon-gallery --help | --version\n"
         "Run tarn-icon-gallery --help for more.\n");
 }

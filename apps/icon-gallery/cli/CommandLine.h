@@ -41,6 +41,8 @@ public:
     // The icon to export, or to select in the window (empty: none); the size to export it at.
     const QString& iconName() const { return m_iconName; }
     QSize exportSize() const { return m_exportSize; }
+    // Whether an export may replace a file that exists.
+    bool overwrite() const { return m_overwrite; }
 
 private:
     static CommandLine refuse(QString error);
@@ -52,6 +54,7 @@ private:
     ContactSheetWriter::Background m_background = ContactSheetWriter::Background::Light;
     QString m_iconName;
     QSize m_exportSize;
+    bool m_overwrite = false;
 };
 
 } // namespace tarn::gallery

@@ -71,7 +71,9 @@ int GalleryProgram::writeContactSheet(const CommandLine& commandLine, const QByt
     const QString& file = commandLine.file();
     const ContactSheetWriter::Sheet sheet =
         ContactSheetWriter(m_collection, commandLine.iconSize(), commandLine.background()).render();
-    if (const QString error = ImageFileWriter::write(sheet.image, file, format); !error.isEmpty()) {
+    if (const QString error =
+            ImageFileWriter::write(sheet.image, file, format, ImageFileWriter::Existing::Replace);
+        !error.isEmpty()) {
         m_err << "tarn-icon-gallery: " << error << '\n';
         return Failure;
     }
@@ -92,9 +94,12 @@ int GalleryProgram::exportIcon(const CommandLine& commandLine)
 {
     const IconExporter::FileResult result =
         IconExporter(m_collection)
-            .exportToFile(commandLine.iconName(), commandLine.exportSize(), commandLine.file());
+            .exportToFile(commandLine.iconName(), commandLine.exportSize(), commandLine.file(),
+                          commandLine.overwrite() ? ImageFileWriter::Existing::Replace
+                                                  : ImageFileWriter::Existing::Keep);
     if (!result.written) {
-        m_err << "tarn-icon-gallery: " << result.message << '\n';
+        m_err << "tarn-icon-gallery: " << result.message
+              << (result.occupied ? " (--overwrite replaces it)\n" : "\n");
         return Failure;
     }
     m_out << result.message << '\n';

@@ -4,40 +4,24 @@
 
 #include "IconCollection.h"
 
-#include <QDir>
-#include <QDirIterator>
+#include "Platform/Qt/IconResources/IconCatalogue.h"
 
-#include <algorithm>
+#include <string>
 
 namespace tarn::gallery {
-
-const QStringList& IconCollection::directoryNames()
-{
-    // Qt and the host register resources of their own under ":/", so the collection is
-    // told apart by its directories.
-    static const QStringList names{QStringLiteral("IFC"),          QStringLiteral("misc"),
-                                   QStringLiteral("Disciplines"),  QStringLiteral("TrackerDialog"),
-                                   QStringLiteral("Search"),       QStringLiteral("file-types"),
-                                   QStringLiteral("mappedFromDrc")};
-    return names;
-}
 
 IconCollection IconCollection::fromResources()
 {
     IconCollection collection;
-    for (const QString& directoryName : directoryNames()) {
-        Directory directory{directoryName, {}};
-        QDirIterator files(QStringLiteral(":/") + directoryName, QDir::Files);
-        while (files.hasNext()) {
-            files.next();
-            directory.iconNames.append(QLatin1Char('/') + directoryName + QLatin1Char('/')
-                                       + files.fileName());
+    for (const std::string& path : platform::qt::IconCatalogue::names()) {
+        const QString name = QString::fromStdString(path);
+        const QString directoryName = name.section(QLatin1Char('/'), 1, 1);
+        if (collection.m_directories.empty()
+            || collection.m_directories.back().name != directoryName) {
+            collection.m_directories.push_back(Directory{directoryName, {}});
         }
-        std::sort(directory.iconNames.begin(), directory.iconNames.end());
-        for (const QString& name : directory.iconNames) {
-            collection.m_names.insert(name);
-        }
-        collection.m_directories.push_back(std::move(directory));
+        collection.m_directories.back().iconNames.append(name);
+        collection.m_names.insert(name);
     }
     return collection;
 }

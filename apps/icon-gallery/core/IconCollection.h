@@ -13,7 +13,7 @@
 
 namespace tarn::gallery {
 
-// The icons that the library has registered with Qt's resource system, directory by directory.
+// The icons of the library's collection, directory by directory.
 class IconCollection {
 public:
     struct Directory {
@@ -21,10 +21,8 @@ public:
         QStringList iconNames; // "/misc/Lock_16x16.svg", sorted
     };
 
-    // The collection's seven top-level directories, in the order the gallery shows them.
-    static const QStringList& directoryNames();
-
-    // Lists the files directly inside each directory of ":/" that belongs to the collection.
+    // The library's catalogue of its collection; directories in the order they first appear
+    // there. Qt's and the host's own resources under ":/" are not part of it.
     static IconCollection fromResources();
 
     const std::vector<Directory>& directories() const { return m_directories; }

@@ -4,8 +4,6 @@
 
 #include "IconExporter.h"
 
-#include "ImageFileWriter.h"
-
 #include "Platform/Qt/IconResources/IconResources.h"
 #include "Resource/Image/Image.h"
 
@@ -61,23 +59,28 @@ IconExporter::Result IconExporter::exportIcon(const QString& name, QSize size) c
 }
 
 IconExporter::FileResult IconExporter::exportToFile(const QString& name, QSize size,
-                                                    const QString& file) const
+                                                    const QString& file,
+                                                    ImageFileWriter::Existing existing) const
 {
     const QByteArray format = ImageFileWriter::formatOf(file);
     if (format.isEmpty()) {
-        return {false, ImageFileWriter::unknownFormatError(file)};
+        return {false, false, ImageFileWriter::unknownFormatError(file)};
     }
     const Result exported = exportIcon(name, size);
     if (exported.image.isNull()) {
-        return {false, exported.error};
+        return {false, false, exported.error};
     }
-    if (const QString error = ImageFileWriter::write(exported.image, file, format);
+    if (existing == ImageFileWriter::Existing::Keep && ImageFileWriter::occupied(file)) {
+        return {false, true, ImageFileWriter::occupiedError(file)};
+    }
+    if (const QString error = ImageFileWriter::write(exported.image, file, format, existing);
         !error.isEmpty()) {
-        return {false, error};
+        return {false, false, error};
     }
-    return {true, QStringLiteral("Exported %1 at %2x%3 into %4")
-                      .arg(name, QString::number(size.width()), QString::number(size.height()),
-                           QFileInfo(file).absoluteFilePath())};
+    return {true, false,
+            QStringLiteral("Exported %1 at %2x%3 into %4")
+                .arg(name, QString::number(size.width()), QString::number(size.height()),
+                     QFileInfo(file).absoluteFilePath())};
 }
 
 } // namespace tarn::gallery

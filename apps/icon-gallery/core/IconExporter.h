@@ -5,6 +5,7 @@
 #pragma once
 
 #include "IconCollection.h"
+#include "ImageFileWriter.h"
 
 #include <QImage>
 #include <QSize>
@@ -22,14 +23,17 @@ public:
 
     struct FileResult {
         bool written = false;
-        QString message; // what was written where, or why nothing was
+        bool occupied = false; // nothing written, since the file exists and was to be kept
+        QString message;       // what was written where, or why nothing was
     };
 
     explicit IconExporter(const IconCollection& collection);
 
     Result exportIcon(const QString& name, QSize size) const;
-    // Exports the icon into `file`, in the format that its suffix names.
-    FileResult exportToFile(const QString& name, QSize size, const QString& file) const;
+    // Exports the icon into `file`, in the format that its suffix names; a failure leaves
+    // whatever was at `file` as it was.
+    FileResult exportToFile(const QString& name, QSize size, const QString& file,
+                            ImageFileWriter::Existing existing) const;
 
 private:
     const IconCollection& m_collection;

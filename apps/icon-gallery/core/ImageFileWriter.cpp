@@ -4,10 +4,11 @@
 
 #include "ImageFileWriter.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QSaveFile>
 
 namespace tarn::gallery {
 
@@ -36,21 +37,49 @@ QString ImageFileWriter::unknownFormatError(const QString& file)
         .arg(named, writableSuffixes().join(QStringLiteral(", .")));
 }
 
-QString ImageFileWriter::write(const QImage& image, const QString& file, const QByteArray& format)
+bool ImageFileWriter::occupied(const QString& file)
 {
-    if (!image.save(file, format.constData())) {
-        return QStringLiteral("cannot write %1").arg(file);
+    const QFileInfo info(file);
+    return info.exists() || info.isSymLink();
+}
+
+QString ImageFileWriter::occupiedError(const QString& file)
+{
+    return QStringLiteral("%1 exists; nothing written").arg(file);
+}
+
+QString ImageFileWriter::write(const QImage& image, const QString& file, const QByteArray& format,
+                               Existing existing)
+{
+    if (existing == Existing::Keep && occupied(file)) {
+        return occupiedError(file);
+    }
+    QByteArray encoded;
+    QBuffer encoding(&encoded);
+    encoding.open(QIODevice::WriteOnly);
+    QImageWriter writer(&encoding, format);
+    if (!writer.write(image)) {
+        return QStringLiteral(
+                   "the .%1 writer cannot write %2x%3 pixels (%4); nothing written to %5")
+            .arg(QString::fromLatin1(format), QString::number(image.width()),
+                 QString::number(image.height()), writer.errorString(), file);
     }
     // Some writers shrink what their format cannot hold, as .ico and .cur do beyond 256 px.
-    QImageReader reader(file, format);
+    QBuffer decoding(&encoded);
+    QImageReader reader(&decoding, format);
     const QSize written = reader.size().isValid() ? reader.size() : reader.read().size();
     if (written != image.size()) {
-        QFile::remove(file);
         return QStringLiteral("a .%1 file cannot hold %2x%3 pixels (it would hold %4x%5); nothing "
                               "written to %6")
             .arg(QString::fromLatin1(format), QString::number(image.width()),
                  QString::number(image.height()), QString::number(written.width()),
                  QString::number(written.height()), file);
+    }
+    // QSaveFile writes beside the file a symbolic link points to, and renames over that.
+    QSaveFile target(file);
+    if (!target.open(QIODevice::WriteOnly) || target.write(encoded) != encoded.size()
+        || !target.commit()) {
+        return QStringLiteral("cannot write %1: %2").arg(file, target.errorString());
     }
     return {};
 }

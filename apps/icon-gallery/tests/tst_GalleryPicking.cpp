@@ -29,6 +29,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -139,13 +141,35 @@ TEST_F(GalleryPicking, CtrlCInTheGridCopiesThePathOfTheSelectedIcon)
     EXPECT_EQ(clipboard(), lockFromDrc);
     EXPECT_EQ(window.statusLabel()->text(), QStringLiteral("Copied the path: %1").arg(lockFromDrc));
 
-    // In the filter box Ctrl+C copies the box's own text.
+    // In the filter box Ctrl+C copies the box's own text while some of it is selected, and
+    // the icon's path otherwise.
     QLineEdit* filter = window.filterEdit();
     filter->setText("Lock");
+    window.selectIcon(lockFromDrc);
     filter->selectAll();
     filter->setFocus();
     QTest::keyClick(filter, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboard(), "Lock");
+    filter->deselect();
+    QTest::keyClick(filter, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard(), lockFromDrc);
+}
+
+TEST_F(GalleryPicking, CtrlEExportsFromTheSearchBoxAsFromTheGrid)
+{
+    window.selectIcon(lock);
+    for (QWidget* focus : std::initializer_list<QWidget*>{window.filterEdit(), window.iconView()}) {
+        SCOPED_TRACE(focus->metaObject()->className());
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_E, Qt::ControlModifier);
+        auto* dialog = window.findChild<IconExportDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        dialog->reject();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return window.findChild<IconExportDialog*>() == nullptr; }));
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
 }
 
 TEST_F(GalleryPicking, IconMenuCopiesWhatAHostDeveloperPastes)
@@ -184,7 +208,10 @@ TEST_F(GalleryPicking, WithoutASelectionNothingIsCopiedOrExported)
     }
     window.copyPathAction()->trigger();
     EXPECT_EQ(clipboard(), "before");
-    EXPECT_EQ(window.exportSelectedIcon(outputPath("none.png"), QSize(32, 32)).message,
+    EXPECT_EQ(window
+                  .exportSelectedIcon(outputPath("none.png"), QSize(32, 32),
+                                      ImageFileWriter::Existing::Keep)
+                  .message,
               "no icon is selected");
     EXPECT_FALSE(QFileInfo::exists(outputPath("none.png")));
 }
@@ -306,7 +333,8 @@ TEST_F(GalleryPicking, ExportWritesWhatExportWritesOnTheCommandLine)
         SCOPED_TRACE(row.name);
         window.selectIcon(row.iconName);
         const QString file = outputPath(row.fileName);
-        const IconExporter::FileResult result = window.exportSelectedIcon(file, row.size);
+        const IconExporter::FileResult result =
+            window.exportSelectedIcon(file, row.size, ImageFileWriter::Existing::Keep);
         if (!row.error.isEmpty()) {
             EXPECT_FALSE(result.written);
             EXPECT_TRUE(result.message.contains(row.error)) << result.message.toStdString();
@@ -325,7 +353,10 @@ TEST_F(GalleryPicking, ExportWritesWhatExportWritesOnTheCommandLine)
         EXPECT_EQ(written.convertToFormat(QImage::Format_ARGB32),
                   IconExporter(collection).exportIcon(row.iconName, row.size).image);
     }
-    EXPECT_EQ(window.exportSelectedIcon(outputPath("lock.txt"), QSize(32, 32)).message,
+    EXPECT_EQ(window
+                  .exportSelectedIcon(outputPath("lock.txt"), QSize(32, 32),
+                                      ImageFileWriter::Existing::Keep)
+                  .message,
               ImageFileWriter::unknownFormatError(outputPath("lock.txt")));
 }
 
@@ -337,9 +368,9 @@ TEST_F(GalleryPicking, ExportDialogDoesNotBlockAndStaysOpenUntilTheExportIsWritt
     auto* dialog = window.findChild<IconExportDialog*>();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-    // Proposed at the icon's own proportions, named after it.
+    // Proposed at the icon's own proportions, named after its design and that size.
     EXPECT_EQ(dialog->exportSize(), QSize(240, 32));
-    EXPECT_EQ(QFileInfo(dialog->file()).fileName(), "WispSignedInStatusBar_Win.png");
+    EXPECT_EQ(QFileInfo(dialog->file()).fileName(), "WispSignedInStatusBar_Win_120x16-240x32.png");
 
     QPushButton* exportButton = nullptr;
     for (QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons()) {
@@ -351,6 +382,7 @@ TEST_F(GalleryPicking, ExportDialogDoesNotBlockAndStaysOpenUntilTheExportIsWritt
 
     dialog->widthBox()->setValue(60);
     dialog->heightBox()->setValue(8);
+    EXPECT_EQ(QFileInfo(dialog->file()).fileName(), "WispSignedInStatusBar_Win_120x16-60x8.png");
     dialog->fileEdit()->setText(outputPath("wisp.jpeg2"));
     QTest::mouseClick(exportButton, Qt::LeftButton);
     EXPECT_TRUE(dialog->isVisible());
@@ -363,6 +395,87 @@ TEST_F(GalleryPicking, ExportDialogDoesNotBlockAndStaysOpenUntilTheExportIsWritt
     EXPECT_EQ(QImage(outputPath("wisp.png")).size(), QSize(60, 8));
     EXPECT_TRUE(window.statusLabel()->text().startsWith(
         "Exported /misc/WispSignedInStatusBar_Win_120x16.svg at 60x8 into "));
+}
+
+// The dialog as it is used from the keyboard: open, type the size, Enter.
+TEST_F(GalleryPicking, ExportDialogTakesATypedSizeAndExportsOnEnter)
+{
+    window.selectIcon(lock);
+    window.exportAction()->trigger();
+    auto* dialog = window.findChild<IconExportDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    // Typing replaces the value instead of adding to it: in the box that has the focus when
+    // the dialog opens, and in a box given the focus by Tab or by the mouse.
+    const struct {
+        const char* name;
+        QSpinBox* box;
+        Qt::FocusReason reason;
+        const char* typed;
+    } rows[] = {
+        {"width, focused on opening", dialog->widthBox(), Qt::OtherFocusReason, "48"},
+        {"height, by Tab", dialog->heightBox(), Qt::TabFocusReason, "24"},
+        {"width, by the mouse", dialog->widthBox(), Qt::MouseFocusReason, "16"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.reason != Qt::OtherFocusReason) {
+            row.box->setFocus(row.reason);
+        }
+        // The keys come once the events of taking the focus are handled, as a user's do.
+        const auto* edit = row.box->findChild<QLineEdit*>();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return edit->selectedText() == row.box->cleanText(); }));
+        QTest::keyClicks(row.box, row.typed);
+        EXPECT_EQ(row.box->value(), QByteArray(row.typed).toInt());
+    }
+    // The proposed name follows the size typed.
+    EXPECT_EQ(QFileInfo(dialog->file()).fileName(), "Lock_16x16-16x24.png");
+    dialog->fileEdit()->setText(outputPath("typed.png"));
+    QTest::keyClick(dialog->widthBox(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.findChild<IconExportDialog*>() == nullptr; }));
+    EXPECT_EQ(QImage(outputPath("typed.png")).size(), QSize(16, 24));
+}
+
+TEST_F(GalleryPicking, ExportDialogAsksBeforeItReplacesAFile)
+{
+    const QString file = outputPath("lock.png");
+    {
+        QFile existing(file);
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("mine");
+    }
+    const auto contentOfFile = [&] {
+        QFile existing(file);
+        return existing.open(QIODevice::ReadOnly) ? existing.readAll() : QByteArray();
+    };
+    window.selectIcon(lock);
+    window.exportAction()->trigger();
+    auto* dialog = window.findChild<IconExportDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->fileEdit()->setText(file);
+    const QPointer<IconExportDialog> open(dialog);
+    const auto answer = [&](QMessageBox::ButtonRole role) {
+        QTest::keyClick(dialog->fileEdit(), Qt::Key_Return);
+        const QPointer<QMessageBox> question = dialog->findChild<QMessageBox*>();
+        ASSERT_FALSE(question.isNull());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(question));
+        EXPECT_TRUE(question->text().contains(QFileInfo(file).absoluteFilePath()));
+        EXPECT_EQ(contentOfFile(), "mine");
+        for (QAbstractButton* button : question->buttons()) {
+            if (question->buttonRole(button) == role) {
+                button->click();
+                break;
+            }
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return question.isNull(); }));
+    };
+    answer(QMessageBox::RejectRole);
+    EXPECT_EQ(contentOfFile(), "mine");
+    ASSERT_FALSE(open.isNull());
+    EXPECT_TRUE(dialog->isVisible());
+    answer(QMessageBox::AcceptRole);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return open.isNull(); }));
+    EXPECT_EQ(QImage(file).size(), QSize(32, 32));
 }
 
 TEST(GalleryProgramSelect, OpensTheWindowWithTheIconSelectedAndInSight)

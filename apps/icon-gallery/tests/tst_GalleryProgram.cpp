@@ -317,6 +317,35 @@ INSTANTIATE_TEST_SUITE_P(
                          "\"32*16\" is not WIDTHxHEIGHT"}),
     tarn::test::RowName());
 
+// What the window asks, the command line is told: a file that exists stays unless
+// --overwrite says otherwise.
+TEST_F(GalleryProgram, ExportReplacesAFileOnlyWithOverwrite)
+{
+    const QString file = outputPath("lock.png");
+    const auto content = [&] {
+        QFile existing(file);
+        return existing.open(QIODevice::ReadOnly) ? existing.readAll() : QByteArray();
+    };
+    {
+        QFile existing(file);
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("mine");
+    }
+    const QStringList exportLock{"--export", "/misc/Lock_16x16.svg", "32x32", file};
+    const ProgramRun kept = runGallery(exportLock);
+    EXPECT_EQ(kept.exitCode, 1);
+    EXPECT_EQ(
+        kept.err.section('\n', -2, -2),
+        QStringLiteral("tarn-icon-gallery: %1 exists; nothing written (--overwrite replaces it)")
+            .arg(file));
+    EXPECT_TRUE(kept.out.isEmpty()) << kept.out.toStdString();
+    EXPECT_EQ(content(), "mine");
+
+    const ProgramRun replaced = runGallery(exportLock + QStringList{"--overwrite"});
+    EXPECT_EQ(replaced.exitCode, 0) << replaced.err.toStdString();
+    EXPECT_EQ(QImage(file).size(), QSize(32, 32));
+}
+
 TEST_P(GalleryImageFile, IsWrittenInTheFormatItsSuffixNames)
 {
     const ImageFileRow& row = GetParam();

@@ -327,6 +327,79 @@ TEST_F(GalleryWindowTest, DetailsShowTheSelectedIcon)
     }
 }
 
+// The selection is what the details and the actions work on: it leaves them when a filter
+// hides it, and comes back with it.
+TEST_F(GalleryWindowTest, DetailsAndActionsFollowTheSelectionThroughTheFilter)
+{
+    const QString lock = "/misc/Lock_16x16.svg";
+    window.show();
+    window.selectIcon(lock);
+    const auto shows = [&](const QString& name) {
+        const QModelIndex current = window.iconView()->currentIndex();
+        EXPECT_EQ(current.data(IconListModel::IconNameRole).toString(), name);
+        EXPECT_EQ(window.iconView()->selectionModel()->selectedIndexes(),
+                  current.isValid() ? QModelIndexList{current} : QModelIndexList{});
+        EXPECT_EQ(window.detailsPanel()->pathLabel()->text(), name);
+        EXPECT_EQ(window.exportAction()->isEnabled(), !name.isEmpty());
+        EXPECT_EQ(window.copyPathAction()->isEnabled(), !name.isEmpty());
+    };
+    const struct {
+        const char* name;
+        QString filter;
+        QString shown;
+    } rows[] = {
+        {"filter that keeps it", "lock", lock},
+        {"filter that hides it", "zoom", {}},
+        {"filter that shows it again", "lock", lock},
+        {"filter that hides it, then cleared", "zoom", {}},
+        {"cleared filter", "", lock},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        typeFilter(row.filter);
+        shows(row.shown);
+    }
+    selectDirectory("IFC");
+    shows({});
+    window.directorySelector()->setCurrentIndex(0);
+    shows(lock);
+}
+
+TEST_F(GalleryWindowTest, KeyboardMovesFromTheSearchIntoTheGridAndSelects)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // Tab into the grid of a window just opened makes an icon current: it is shown selected.
+    window.filterEdit()->setFocus();
+    window.iconView()->setFocus(Qt::TabFocusReason);
+    const QModelIndex first = window.iconView()->currentIndex();
+    ASSERT_TRUE(first.isValid());
+    EXPECT_EQ(window.iconView()->selectionModel()->selectedIndexes(), QModelIndexList{first});
+    EXPECT_EQ(window.detailsPanel()->pathLabel()->text(),
+              first.data(IconListModel::IconNameRole).toString());
+
+    const struct {
+        const char* name;
+        Qt::Key key;
+    } rows[] = {{"Down", Qt::Key_Down}, {"Enter", Qt::Key_Return}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        window.selectIcon({});
+        typeFilter("lock");
+        const QString best = shown()->index(0, 0).data(IconListModel::IconNameRole).toString();
+        QTest::keyClick(window.filterEdit(), row.key);
+        EXPECT_TRUE(window.iconView()->hasFocus());
+        EXPECT_EQ(window.detailsPanel()->pathLabel()->text(), best);
+        // From there the arrows choose, and what they reach is selected.
+        QTest::keyClick(window.iconView(), Qt::Key_Right);
+        const QModelIndex next = shown()->index(1, 0);
+        EXPECT_EQ(window.iconView()->selectionModel()->selectedIndexes(), QModelIndexList{next});
+        EXPECT_EQ(window.detailsPanel()->pathLabel()->text(),
+                  next.data(IconListModel::IconNameRole).toString());
+    }
+}
+
 TEST_F(GalleryWindowTest, GrabShowsTheVisibleIconsPainted)
 {
     window.show();

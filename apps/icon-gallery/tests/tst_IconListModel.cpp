@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using tarn::gallery::IconCollection;
 using tarn::gallery::IconListModel;
 
@@ -43,8 +45,10 @@ TEST_F(IconListModelTest, ShowsTheDirectoryWhereTwoDirectoriesShareAFileName)
               "/misc/Lock_20x20.svg");
 
     // Within one directory a file name is plain again.
-    model.setIconNames(collection.directories()[1].iconNames);
-    ASSERT_EQ(collection.directories()[1].name, "misc");
+    const auto misc = std::find_if(collection.directories().begin(), collection.directories().end(),
+                                   [](const auto& directory) { return directory.name == "misc"; });
+    ASSERT_NE(misc, collection.directories().end());
+    model.setIconNames(misc->iconNames);
     EXPECT_EQ(indexOf("/misc/Lock_16x16.svg").data().toString(), "Lock_16x16.svg");
 }
 

@@ -23,11 +23,14 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
@@ -115,11 +118,16 @@ GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
     fileMenu->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
 
     m_export->setShortcut(tr("Ctrl+E"));
-    // Ctrl+C copies the path only from the grid: in the filter box it copies text, in the
-    // name-map panel an entry.
+    // Ctrl+C copies the path from everywhere but the name-map panel, which copies an entry
+    // with it: two shortcuts of one key in reach of the focus would both be dead.
     m_copyPath->setShortcut(QKeySequence::Copy);
     m_copyPath->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    m_view->addAction(m_copyPath);
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_filter, m_directory, m_size, m_view,
+                                                           m_details, m_status}) {
+        widget->addAction(m_copyPath);
+    }
+    // The search box would take both keys for its own editing.
+    m_filter->installEventFilter(this);
     const QList<QAction*> copyActions{m_copyPath, m_copyCode, m_copyMapEntry};
     menuBar->addMenu(tr("&Edit"))->addActions(copyActions);
     m_iconMenu->addActions(copyActions);
@@ -145,7 +153,9 @@ GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
     connect(m_directory, &QComboBox::currentIndexChanged, this, &GalleryWindow::showDirectory);
     connect(m_size, &QSpinBox::valueChanged, this, &GalleryWindow::setIconSize);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &GalleryWindow::showCurrentIcon);
+            &GalleryWindow::followCurrentIcon);
+    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &GalleryWindow::followSelection);
     // The details of a newly selected icon may change the grid's width, and the grid reflows
     // some time after: keep that icon in sight.
     connect(m_view->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
@@ -173,9 +183,37 @@ GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
     resize(1200, 750);
 }
 
+bool GalleryWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Down and Enter take the search into the grid: onto the chosen icon if it is shown, else
+    // onto the best match, which they select.
+    if (watched == m_filter && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter)
+            && m_filtered->rowCount() > 0) {
+            if (!m_view->currentIndex().isValid()) {
+                m_view->setCurrentIndex(m_filtered->index(0, 0));
+            }
+            m_view->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    if (watched == m_filter && event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool copiesText = key->matches(QKeySequence::Copy) && m_filter->hasSelectedText();
+        if (!copiesText
+            && (key->matches(QKeySequence::Copy)
+                || QKeySequence(key->keyCombination()) == m_export->shortcut())) {
+            // Left unaccepted, the key goes to the window's shortcut.
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void GalleryWindow::setFilter(const QString& text)
 {
-    m_filtered->setQuery(text);
+    keepingTheChosenIcon([&] { m_filtered->setQuery(text); });
     updateCount();
 }
 
@@ -183,9 +221,11 @@ void GalleryWindow::showDirectory(int selectorIndex)
 {
     const auto& directories = m_collection.directories();
     const int directory = m_directory->itemData(selectorIndex).toInt();
-    m_model->setIconNames(directory < 0 || directory >= static_cast<int>(directories.size())
-                              ? m_collection.iconNames()
-                              : directories[static_cast<std::size_t>(directory)].iconNames);
+    keepingTheChosenIcon([&] {
+        m_model->setIconNames(directory < 0 || directory >= static_cast<int>(directories.size())
+                                  ? m_collection.iconNames()
+                                  : directories[static_cast<std::size_t>(directory)].iconNames);
+    });
     updateCount();
 }
 
@@ -196,6 +236,43 @@ void GalleryWindow::setIconSize(int size)
     // A size from the model spares the view measuring, and so loading, every icon up front.
     m_model->setItemSize(cell, size);
     m_view->setGridSize(cell);
+}
+
+template <class Change>
+void GalleryWindow::keepingTheChosenIcon(Change change)
+{
+    m_changingRows = true;
+    change();
+    const QModelIndex chosen = shownIndexOf(m_chosenIcon);
+    if (chosen.isValid()) {
+        m_view->selectionModel()->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
+    } else {
+        m_view->selectionModel()->clear();
+    }
+    m_changingRows = false;
+    showCurrentIcon();
+}
+
+void GalleryWindow::followCurrentIcon(const QModelIndex& current)
+{
+    if (m_changingRows) {
+        return;
+    }
+    // Tab and a click beside the icons make an icon current without selecting it.
+    if (current.isValid() && !m_view->selectionModel()->isSelected(current)) {
+        m_view->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+    }
+    m_chosenIcon = current.data(IconListModel::IconNameRole).toString();
+    showCurrentIcon();
+}
+
+void GalleryWindow::followSelection()
+{
+    // Ctrl+click takes the selection from the current icon: then none is chosen.
+    if (!m_changingRows && !m_view->selectionModel()->hasSelection()
+        && m_view->currentIndex().isValid()) {
+        m_view->selectionModel()->clearCurrentIndex();
+    }
 }
 
 void GalleryWindow::showCurrentIcon()
@@ -210,6 +287,17 @@ void GalleryWindow::showCurrentIcon()
 QString GalleryWindow::currentIconName() const
 {
     return m_view->currentIndex().data(IconListModel::IconNameRole).toString();
+}
+
+QModelIndex GalleryWindow::shownIndexOf(const QString& iconName) const
+{
+    if (iconName.isEmpty()) {
+        return {};
+    }
+    return m_filtered
+        ->match(m_filtered->index(0, 0), IconListModel::IconNameRole, iconName, 1,
+                Qt::MatchExactly | Qt::MatchCaseSensitive)
+        .value(0);
 }
 
 void GalleryWindow::copyText(const QString& text, const QString& what)
@@ -243,27 +331,48 @@ void GalleryWindow::askForExport()
         platform::qt::IconResources::instance().getAspectRatio(name.toStdString());
     const int width = std::clamp(static_cast<int>(std::lround(height * aspectRatio)), 1,
                                  IconExportDialog::largestEdge);
-    const QString directory =
-        m_lastExportDirectory.isEmpty() ? QDir::currentPath() : m_lastExportDirectory;
-    auto* dialog =
-        new IconExportDialog(name, QSize(width, height),
-                             QDir(directory).filePath(IconSnippets::hostName(name) + ".png"), this);
+    auto* dialog = new IconExportDialog(
+        name, QSize(width, height),
+        m_lastExportDirectory.isEmpty() ? QDir::currentPath() : m_lastExportDirectory, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &IconExportDialog::exportRequested, this,
-            [this, dialog](const QString& file, QSize size) {
-                const IconExporter::FileResult result = exportSelectedIcon(file, size);
-                dialog->showOutcome(result.written, result.message);
-            });
+    connect(
+        dialog, &IconExportDialog::exportRequested, this,
+        [this, dialog](const QString& file, QSize size) { exportFromDialog(dialog, file, size); });
     dialog->open();
 }
 
-IconExporter::FileResult GalleryWindow::exportSelectedIcon(const QString& file, QSize size)
+void GalleryWindow::exportFromDialog(IconExportDialog* dialog, const QString& file, QSize size)
+{
+    const IconExporter::FileResult result =
+        exportSelectedIcon(file, size, ImageFileWriter::Existing::Keep);
+    if (!result.occupied) {
+        dialog->showOutcome(result.written, result.message);
+        return;
+    }
+    auto* question = new QMessageBox(
+        QMessageBox::Question, tr("Replace %1?").arg(QFileInfo(file).fileName()),
+        tr("%1 exists. Replace it with the export?").arg(QFileInfo(file).absoluteFilePath()),
+        QMessageBox::Cancel, dialog);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* replace = question->addButton(tr("&Replace"), QMessageBox::AcceptRole);
+    question->setDefaultButton(replace);
+    connect(replace, &QPushButton::clicked, dialog, [this, dialog, file, size] {
+        const IconExporter::FileResult replaced =
+            exportSelectedIcon(file, size, ImageFileWriter::Existing::Replace);
+        dialog->showOutcome(replaced.written, replaced.message);
+    });
+    question->open();
+}
+
+IconExporter::FileResult GalleryWindow::exportSelectedIcon(const QString& file, QSize size,
+                                                           ImageFileWriter::Existing existing)
 {
     const QString name = currentIconName();
     if (name.isEmpty()) {
-        return {false, tr("no icon is selected")};
+        return {false, false, tr("no icon is selected")};
     }
-    IconExporter::FileResult result = IconExporter(m_collection).exportToFile(name, size, file);
+    IconExporter::FileResult result =
+        IconExporter(m_collection).exportToFile(name, size, file, existing);
     if (result.written) {
         m_lastExportDirectory = QFileInfo(file).absolutePath();
         m_status->setText(result.message);
@@ -297,21 +406,16 @@ void GalleryWindow::askForNameMap()
 
 void GalleryWindow::selectIcon(const QString& iconName)
 {
+    m_chosenIcon = iconName;
     if (iconName.isEmpty()) {
         m_view->selectionModel()->clear();
         return;
     }
-    const auto find = [&] {
-        return m_filtered
-            ->match(m_filtered->index(0, 0), IconListModel::IconNameRole, iconName, 1,
-                    Qt::MatchExactly | Qt::MatchCaseSensitive)
-            .value(0);
-    };
-    QModelIndex index = find();
+    QModelIndex index = shownIndexOf(iconName);
     if (!index.isValid()) {
         m_filter->clear();
         m_directory->setCurrentIndex(0);
-        index = find();
+        index = shownIndexOf(iconName);
     }
     m_view->setCurrentIndex(index);
     m_view->scrollTo(index, QAbstractItemView::PositionAtCenter);

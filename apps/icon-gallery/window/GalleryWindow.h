@@ -20,6 +20,7 @@ class QSpinBox;
 namespace tarn::gallery {
 
 class IconDetailsPanel;
+class IconExportDialog;
 class IconFilterModel;
 class IconListModel;
 class NameMapPanel;
@@ -45,10 +46,12 @@ public:
     // In the File menu; asks for the file in a dialog that does not block.
     QAction* openNameMapAction() const { return m_openNameMap; }
     // In the File menu; asks for the size and the file in a dialog that does not block.
+    // Ctrl+E, wherever the focus is in the window.
     QAction* exportAction() const { return m_export; }
     // In the Edit menu and the grid's context menu, for the selected icon: its path (Ctrl+C
-    // while the grid has the focus), the C++ line that gets it from the icon service, and a
-    // name-map entry for it.
+    // wherever the focus is, except in the name-map panel, which copies an entry, and in the
+    // search box while it has text selected), the C++ line that gets it from the icon
+    // service, and a name-map entry for it.
     QAction* copyPathAction() const { return m_copyPath; }
     QAction* copyCodeAction() const { return m_copyCode; }
     QAction* copyMapEntryAction() const { return m_copyMapEntry; }
@@ -60,19 +63,36 @@ public:
     // event loop, returns nothing and the panel tells when it is shown.
     QString openNameMap(const QString& mapFile);
     // Exports the selected icon as --export does, and says so in the status line.
-    IconExporter::FileResult exportSelectedIcon(const QString& file, QSize size);
+    IconExporter::FileResult exportSelectedIcon(const QString& file, QSize size,
+                                                ImageFileWriter::Existing existing);
     // Selects the icon in the grid, showing every icon again if the grid's filter or
-    // directory hides it; an empty name clears the selection.
+    // directory hides it; an empty name clears the selection. The selected icon is the
+    // current one, whose details and actions the window shows: a filter that hides it clears
+    // them, and they come back with it.
     void selectIcon(const QString& iconName);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setFilter(const QString& text);
     void showDirectory(int selectorIndex);
     void setIconSize(int size);
     void showCurrentIcon();
+    // The current icon is the selected one, and the one the user chose.
+    void followCurrentIcon(const QModelIndex& current);
+    void followSelection();
+    // Runs a change of the grid's rows, then selects the chosen icon again if it is shown,
+    // or shows none while it is hidden.
+    template <class Change>
+    void keepingTheChosenIcon(Change change);
     void askForNameMap();
     void askForExport();
+    // Exports from the dialog, asking first whether to replace a file that exists.
+    void exportFromDialog(IconExportDialog* dialog, const QString& file, QSize size);
     QString currentIconName() const;
+    // Where the grid shows the icon of that name; invalid while it is hidden.
+    QModelIndex shownIndexOf(const QString& iconName) const;
     void copyText(const QString& text, const QString& what);
     void showIconMenu(const QPoint& position);
     void updateCount();
@@ -92,6 +112,9 @@ private:
     QAction* m_copyCode;
     QAction* m_copyMapEntry;
     QMenu* m_iconMenu;
+    // The icon last selected; it stays chosen while a filter hides it.
+    QString m_chosenIcon;
+    bool m_changingRows = false;
     QString m_lastMapFile;
     QString m_lastExportDirectory;
     QLabel* m_count;

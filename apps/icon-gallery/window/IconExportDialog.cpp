@@ -7,6 +7,8 @@
 #include "ImageFileWriter.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -30,14 +32,17 @@ QSpinBox* edgeBox(int value)
 
 } // namespace
 
-IconExportDialog::IconExportDialog(const QString& iconName, QSize size, const QString& file,
+IconExportDialog::IconExportDialog(const QString& iconName, QSize size, const QString& directory,
                                    QWidget* parent)
     : QDialog(parent)
     , m_width(edgeBox(size.width()))
     , m_height(edgeBox(size.height()))
-    , m_file(new QLineEdit(file))
+    , m_file(new QLineEdit)
     , m_error(new QLabel)
+    , m_iconName(iconName)
+    , m_directory(directory)
 {
+    proposeFileName();
     setWindowTitle(tr("Export %1").arg(QFileInfo(iconName).fileName()));
 
     auto* sizeRow = new QHBoxLayout;
@@ -47,6 +52,8 @@ IconExportDialog::IconExportDialog(const QString& iconName, QSize size, const QS
     sizeRow->addStretch();
 
     auto* browseButton = new QPushButton(tr("&Browse…"));
+    // Otherwise the first button to take the focus would take Enter from Export as well.
+    browseButton->setAutoDefault(false);
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(m_file, 1);
     fileRow->addWidget(browseButton);
@@ -60,7 +67,8 @@ IconExportDialog::IconExportDialog(const QString& iconName, QSize size, const QS
     m_error->hide();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
-    buttons->addButton(tr("&Export"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    QPushButton* exportButton = buttons->addButton(tr("&Export"), QDialogButtonBox::AcceptRole);
+    buttons->button(QDialogButtonBox::Cancel)->setAutoDefault(false);
 
     // A row that holds a layout has no buddy of its own for its label's shortcut.
     const auto labelFor = [](const QString& text, QWidget* buddy) {
@@ -74,6 +82,13 @@ IconExportDialog::IconExportDialog(const QString& iconName, QSize size, const QS
     form->addRow(labelFor(tr("&File"), m_file), fileRow);
     form->addRow(m_error);
     form->addRow(buttons);
+    // Only a button that is already in the dialog becomes its default.
+    exportButton->setDefault(true);
+
+    for (QSpinBox* box : {m_width, m_height}) {
+        box->installEventFilter(this);
+        connect(box, &QSpinBox::valueChanged, this, &IconExportDialog::proposeFileName);
+    }
 
     connect(browseButton, &QPushButton::clicked, this, &IconExportDialog::browse);
     // Accepting waits for the outcome, so that a failed export leaves the dialog open.
@@ -104,6 +119,33 @@ void IconExportDialog::showOutcome(bool written, const QString& error)
     if (const int height = heightForWidth(width()); height > this->height()) {
         resize(width(), height);
     }
+}
+
+QString IconExportDialog::proposedFileName(const QString& iconName, QSize size)
+{
+    return QStringLiteral("%1-%2x%3.png")
+        .arg(QFileInfo(iconName).completeBaseName())
+        .arg(size.width())
+        .arg(size.height());
+}
+
+void IconExportDialog::proposeFileName()
+{
+    if (m_file->text() == m_proposedFile) {
+        m_proposedFile = QDir(m_directory).filePath(proposedFileName(m_iconName, exportSize()));
+        m_file->setText(m_proposedFile);
+    }
+}
+
+bool IconExportDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // Queued: a click that gave the focus would place the cursor after a selection made now.
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* box = qobject_cast<QSpinBox*>(watched)) {
+            QMetaObject::invokeMethod(box, &QSpinBox::selectAll, Qt::QueuedConnection);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void IconExportDialog::browse()

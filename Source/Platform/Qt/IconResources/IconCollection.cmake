@@ -11,6 +11,9 @@
 # 70 %; its generated initialiser registers the collection when the library is loaded
 # and unregisters it when the library is unloaded.
 #
+# The same paths become IconCatalogue's list, IconCatalogueNames.inc: one C++ string literal a
+# line.
+#
 # The compiled collection is the object library <target>Collection (export name
 # IconCollection). A static archive member that nothing refers to never reaches a link, and
 # the initialiser's object is one: a static <target> therefore hands that object to the link
@@ -32,7 +35,11 @@ function(tarn_add_icon_collection target)
 
     set(entries "")
     set(files "")
+    set(literals "")
     foreach(path IN LISTS paths)
+        string(REPLACE "\\" "\\\\" literal "${path}")
+        string(REPLACE "\"" "\\\"" literal "${literal}")
+        string(APPEND literals "\"${literal}\",\n")
         set(file ${TARN_ICON_COLLECTION_DIR}/icons${path})
         list(APPEND files ${file})
         string(SUBSTRING "${path}" 1 -1 alias)
@@ -41,14 +48,12 @@ function(tarn_add_icon_collection target)
         string(APPEND entries "    <file alias=\"${alias}\">${file}</file>\n")
     endforeach()
     set(qrc ${CMAKE_CURRENT_BINARY_DIR}/IconCollection.qrc)
-    set(content "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n${entries}</qresource>\n</RCC>\n")
-    # Rewriting an unchanged description would make rcc run again on every configure.
-    if(EXISTS ${qrc})
-        file(READ ${qrc} previous)
-    endif()
-    if(NOT previous STREQUAL content)
-        file(WRITE ${qrc} "${content}")
-    endif()
+    _tarn_write_if_changed(${qrc}
+        "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n${entries}</qresource>\n</RCC>\n")
+    # Beside the generated headers, which every build of the library's sources includes.
+    _tarn_write_if_changed(
+        ${PROJECT_BINARY_DIR}/include/Platform/Qt/IconResources/IconCatalogueNames.inc
+        "${literals}")
 
     _tarn_source_date_epoch(epoch)
     set(source ${CMAKE_CURRENT_BINARY_DIR}/qrc_IconCollection.cpp)
@@ -74,6 +79,16 @@ function(tarn_add_icon_collection target)
             install(TARGETS ${collection} EXPORT TarnIconResourcesTargets
                 OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
         endif()
+    endif()
+endfunction()
+
+# Rewriting an unchanged file would make what is built from it build again on every configure.
+function(_tarn_write_if_changed file content)
+    if(EXISTS ${file})
+        file(READ ${file} previous)
+    endif()
+    if(NOT previous STREQUAL content)
+        file(WRITE ${file} "${content}")
     endif()
 endfunction()
 

@@ -5,17 +5,19 @@
 #include "Platform/Qt/IconResources/IconResources.h"
 
 #include "Base/Assert/Assert.h"
+#include "Platform/Qt/IconResources/IconInkRecolourer.h"
+#include "Platform/Qt/IconResources/IconPaletteEngine.h"
+#include "Platform/Qt/IconResources/IconRasteriser.h"
 #include "Platform/Qt/IconResources/IconResourcesLogging.h"
 
 #include <QApplication>
 #include <QColor>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageReader>
 #include <QList>
 #include <QPainter>
-#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QStyle>
@@ -25,7 +27,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <new>
@@ -46,6 +47,8 @@ constexpr std::string_view getTarnImageName = "tarn::platform::qt::IconResources
 constexpr std::string_view getTarnImageFromIdName =
     "tarn::platform::qt::IconResources::getTarnImageFromId";
 constexpr std::string_view getAspectRatioName = "tarn::platform::qt::IconResources::getAspectRatio";
+constexpr std::string_view setFollowPaletteName =
+    "tarn::platform::qt::IconResources::setFollowPalette";
 
 // QPixmap, QPainter and the SVG renderer need one: without it Qt aborts the process.
 bool hasGuiApplication()
@@ -152,55 +155,34 @@ void sayFallback(std::set<std::string, std::less<>>& said, std::string_view name
         << why << ": the critical icon stands in for it.";
 }
 
-// The side of the square a drawing is fitted into: a whole multiple of a narrow drawing's width,
-// so that its pixel grid stays aligned with the raster's.
-int drawingSide(int defaultWidth)
-{
-    if (defaultWidth < 1) {
-        return IconResources::iconSize;
-    }
-    const float factor =
-        static_cast<float>(IconResources::iconSize) / static_cast<float>(defaultWidth);
-    if (factor > 1.0f) {
-        return defaultWidth * static_cast<int>(ceilf(factor));
-    }
-    return IconResources::iconSize;
-}
-
 QIcon renderDrawing(const QString& path)
 {
     QSvgRenderer renderer(path);
-    if (!renderer.isValid()) {
-        return {};
-    }
-    const int side = drawingSide(renderer.defaultSize().width());
-    QSize size = renderer.defaultSize();
-    size.scale(QSize(side, side), Qt::KeepAspectRatio);
-    if (size.isEmpty()) {
-        // A sliver of a drawing, thinner than a pixel at this size: nothing to paint.
-        return {};
-    }
-    QPixmap pixmap(size);
-    pixmap.fill(QColor(0, 0, 0, 0));
-    QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(pixmap.rect()));
-    painter.end();
-    // A painted pixmap keeps its paint engine and buffers for as long as it lives, about as much
-    // memory again as its pixels; a copy holds the pixels alone.
-    return QIcon(pixmap.copy());
+    const QPixmap pixmap = IconRasteriser::drawing(renderer);
+    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
 }
 
 QIcon scaleBitmap(const QString& path)
 {
-    // What QPixmap(path, nullptr, Qt::AutoColor) reads, without its entry in Qt's pixmap cache:
-    // the service keeps the scaled raster, and the cache would hold every full-size source too.
-    const QPixmap source = QPixmap::fromImage(QImageReader(path).read(), Qt::AutoColor);
-    if (source.isNull()) {
+    const QPixmap pixmap = IconRasteriser::bitmap(path);
+    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+}
+
+// Rasterised for the palette as it is now; the other variants wait until they are drawn.
+QIcon followingDrawing(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    QSize size = source.size();
-    size.scale(QSize(IconResources::iconSize, IconResources::iconSize), Qt::KeepAspectRatio);
-    return QIcon(source.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    QByteArray svg = file.readAll();
+    if (!IconInkRecolourer::isRecolourable(svg)) {
+        QSvgRenderer renderer(svg);
+        return IconPaletteEngine::fixed(IconRasteriser::drawing(renderer));
+    }
+    const auto variant = IconInkRecolourer::variantFor(QGuiApplication::palette(), QIcon::Normal);
+    QSvgRenderer renderer(IconInkRecolourer::recoloured(svg, variant));
+    return IconPaletteEngine::following(std::move(svg), variant, IconRasteriser::drawing(renderer));
 }
 
 // Sizes below 1 give no pixmap, and a bitmap beyond INT32_MAX bytes is more than an Image holds;
@@ -356,12 +338,36 @@ IconWithId IconResources::loadIcon(std::string_view name)
     }
     const bool isDrawing =
         file.suffix().toLower().compare(QLatin1String("svg"), Qt::CaseSensitive) == 0;
-    QIcon icon = isDrawing ? renderDrawing(path) : scaleBitmap(path);
+    QIcon icon;
+    if (followPalette) {
+        icon = isDrawing ? followingDrawing(path)
+                         : IconPaletteEngine::fixed(IconRasteriser::bitmap(path));
+    } else {
+        icon = isDrawing ? renderDrawing(path) : scaleBitmap(path);
+    }
     if (icon.isNull()) {
         return {};
     }
-    const Guid id = addToCache(name, icon);
+    const Guid id = addToModeCache(name, icon);
     return {std::move(icon), id};
+}
+
+// A name keeps the Guid it was first given, in whichever mode that was, so that a host's
+// identifiers survive switching the mode.
+Guid IconResources::addToModeCache(std::string_view name, const QIcon& icon)
+{
+    const auto known = nameToId.find(name);
+    if (!followPalette && known == nameToId.end()) {
+        return addToCache(name, icon);
+    }
+    (followPalette ? paletteIconCache : iconCache).try_emplace(std::string(name), icon);
+    if (known != nameToId.end()) {
+        return known->second;
+    }
+    const Guid id = Guid::generate();
+    idToName.try_emplace(id, name);
+    nameToId.try_emplace(std::string(name), id);
+    return id;
 }
 
 Guid IconResources::addToCache(std::string_view name, const QIcon& icon)
@@ -377,8 +383,9 @@ Guid IconResources::addToCache(std::string_view name, const QIcon& icon)
 
 std::optional<IconWithId> IconResources::getFromCache(std::string_view name)
 {
-    const auto icon = iconCache.find(name);
-    if (icon == iconCache.end()) {
+    const auto& icons = followPalette ? paletteIconCache : iconCache;
+    const auto icon = icons.find(name);
+    if (icon == icons.end()) {
         return std::nullopt;
     }
     const auto id = nameToId.find(name);
@@ -446,10 +453,35 @@ double IconResources::getAspectRatio(std::string_view name)
     return static_cast<double>(sizes.front().width()) / static_cast<double>(sizes.front().height());
 }
 
+// The palette is read when the export is made, so one taken under another palette is another key.
+int IconResources::exportInks() const
+{
+    if (!followPalette) {
+        return 0;
+    }
+    return 1
+           + static_cast<int>(
+               IconInkRecolourer::variantFor(QGuiApplication::palette(), QIcon::Normal));
+}
+
+void IconResources::setFollowPalette(bool on)
+{
+    // Before the application object exists there is no GUI thread to keep to.
+    if (QCoreApplication::instance() != nullptr && !servesHere(setFollowPaletteName)) {
+        return;
+    }
+    followPalette = on;
+}
+
+bool IconResources::followsPalette() const
+{
+    return followPalette;
+}
+
 std::unique_ptr<Image> IconResources::getFromImageCache(std::string_view name, int width,
                                                         int height)
 {
-    const auto entry = imageCache.find(ImageCacheKeyView{name, width, height});
+    const auto entry = imageCache.find(ImageCacheKeyView{name, width, height, exportInks()});
     if (entry == imageCache.end()) {
         return {};
     }
@@ -466,7 +498,7 @@ std::unique_ptr<Image> IconResources::addToImageCache(std::string_view name,
     if (!copy) {
         return {};
     }
-    ImageCacheKey key{std::string(name), image->iWidth(), image->iHeight()};
+    ImageCacheKey key{std::string(name), image->iWidth(), image->iHeight(), exportInks()};
     imageCache.try_emplace(std::move(key), std::move(image));
     return copy;
 }

@@ -50,6 +50,14 @@ struct IconWithId {
 // Once the application object is destroyed nothing is handed out any more, cached icons
 // included: Qt aborts the process when a pixmap is painted without one.
 //
+// Palette: off by default, icons are the files as drawn and Qt derives their Disabled and
+// Selected pixmaps. With setFollowPalette(true) the drawings' inks follow the application
+// palette (QGuiApplication::palette()) whenever an icon is painted or asked for a pixmap: the
+// inks for a light or a dark window, stronger outlines, a grey Disabled that stays weaker than
+// Normal, and a Selected drawn for the highlight. A palette changed at run time is followed by
+// icons handed out before. Bitmaps and drawings with colours outside the palette table keep
+// their colours. Guids, names and sizes are the same in both modes.
+//
 // Memory: the export cache keeps every (name, width, height) that a call with useCache true
 // made, until the service is destroyed, about 270 KB for each 256x256 entry. A name that does
 // not load is exported as the critical icon, and so cached too. Pass useCache false for
@@ -85,34 +93,45 @@ public:
     // The icon as a width x height image, top-left aligned on a transparent canvas; empty for
     // sizes below 1 or above INT32_MAX bytes, and when memory runs out (no bad_alloc escapes).
     // With useCache the image is kept and the caller gets a copy. Peaks at about twice the
-    // result's pixel bytes.
+    // result's pixel bytes. While the service follows the palette, the image has the inks of the
+    // application palette at the time of the call (the cache keeps each palette's apart).
     std::unique_ptr<Image> getTarnImage(std::string_view name, int width, int height,
                                         bool useCache);
     // As getTarnImage for the name that `id` stands for; empty for an identifier never issued.
     std::unique_ptr<Image> getTarnImageFromId(const Guid& id, int width, int height, bool useCache);
 
+    // Whether icons follow the application palette (see above); off until switched on. Icons
+    // handed out before a switch keep the mode they were made in.
+    void setFollowPalette(bool on);
+    bool followsPalette() const;
+
 private:
     friend class IconResourcesTestPeer;
 
-    // Key of the export cache: the name as the caller gave it, then width, then height.
+    // Key of the export cache: the name as the caller gave it, then width, then height, then
+    // the inks: 0 as drawn, else 1 + the palette's IconInkRecolourer::Variant.
     struct ImageCacheKey {
         std::string name;
         int width = 0;
         int height = 0;
+        int inks = 0;
     };
     // The same key over a borrowed name, so that a lookup builds no string.
     struct ImageCacheKeyView {
         std::string_view name;
         int width = 0;
         int height = 0;
+        int inks = 0;
     };
     struct ImageCacheKeyLess {
         using is_transparent = void;
         template <class Left, class Right>
         bool operator()(const Left& left, const Right& right) const
         {
-            return std::tuple<std::string_view, int, int>(left.name, left.width, left.height)
-                   < std::tuple<std::string_view, int, int>(right.name, right.width, right.height);
+            return std::tuple<std::string_view, int, int, int>(left.name, left.width, left.height,
+                                                               left.inks)
+                   < std::tuple<std::string_view, int, int, int>(right.name, right.width,
+                                                                 right.height, right.inks);
         }
     };
 
@@ -123,6 +142,8 @@ private:
     TARN_ICONRESOURCES_NO_EXPORT IconWithId loadIcon(std::string_view name);
     TARN_ICONRESOURCES_NO_EXPORT Guid addToCache(std::string_view name, const QIcon& icon);
     TARN_ICONRESOURCES_NO_EXPORT std::optional<IconWithId> getFromCache(std::string_view name);
+    TARN_ICONRESOURCES_NO_EXPORT Guid addToModeCache(std::string_view name, const QIcon& icon);
+    TARN_ICONRESOURCES_NO_EXPORT int exportInks() const;
     TARN_ICONRESOURCES_NO_EXPORT std::unique_ptr<Image> getFromImageCache(std::string_view name,
                                                                           int width, int height);
     TARN_ICONRESOURCES_NO_EXPORT std::unique_ptr<Image>
@@ -135,6 +156,9 @@ private:
     std::unique_ptr<QPixmap> blankPixmap;
     // Names already said to fall back to the critical icon.
     std::set<std::string, std::less<>> fallbacksSaid;
+    bool followPalette = false;
+    // The icons made while following the palette; a name has one Guid in both caches.
+    std::map<std::string, QIcon, std::less<>> paletteIconCache;
 };
 
 } // namespace tarn::platform::qt
