@@ -25,10 +25,13 @@ NameMapModel::NameMapModel(QObject* parent)
 void NameMapModel::setEntries(std::vector<NameMapReader::Entry> entries)
 {
     m_entries = std::move(entries);
-    m_foldedHostNames.clear();
-    m_foldedHostNames.reserve(m_entries.size());
+    for (std::vector<QString>& folded : m_foldedColumns) {
+        folded.clear();
+    }
+    std::vector<QString>& hostNames = m_foldedColumns[HostNameColumn];
+    hostNames.reserve(m_entries.size());
     for (const NameMapReader::Entry& entry : m_entries) {
-        m_foldedHostNames.push_back(entry.hostName.toCaseFolded());
+        hostNames.push_back(entry.hostName.toCaseFolded());
     }
     sortEntries();
     updateShown(false);
@@ -51,8 +54,9 @@ void NameMapModel::setMissingOnly(bool missingOnly)
 
 void NameMapModel::sort(int column, Qt::SortOrder order)
 {
-    m_sortColumn = column;
-    m_sortOrder = order;
+    // -1 asks for the model's own order: the map's, which is the host names'.
+    m_sortColumn = column >= 0 && column < ColumnCount ? column : HostNameColumn;
+    m_sortOrder = column >= 0 ? order : Qt::AscendingOrder;
     sortEntries();
     updateShown(false);
 }
@@ -61,16 +65,15 @@ void NameMapModel::sortEntries()
 {
     m_sorted.resize(m_entries.size());
     std::iota(m_sorted.begin(), m_sorted.end(), std::size_t{0});
-    std::vector<QString> otherKeys;
-    if (m_sortColumn != HostNameColumn) {
-        otherKeys.reserve(m_entries.size());
+    std::vector<QString>& keys = m_foldedColumns[static_cast<std::size_t>(m_sortColumn)];
+    if (keys.size() != m_entries.size()) {
+        keys.reserve(m_entries.size());
         for (const NameMapReader::Entry& entry : m_entries) {
-            otherKeys.push_back(
+            keys.push_back(
                 (m_sortColumn == ResourceNameColumn ? entry.resourceName : entry.suggestion)
                     .toCaseFolded());
         }
     }
-    const std::vector<QString>& keys = otherKeys.empty() ? m_foldedHostNames : otherKeys;
     const bool descending = m_sortOrder == Qt::DescendingOrder;
     std::stable_sort(m_sorted.begin(), m_sorted.end(), [&](std::size_t left, std::size_t right) {
         return descending ? keys[right] < keys[left] : keys[left] < keys[right];
@@ -86,7 +89,8 @@ void NameMapModel::updateShown(bool narrowing)
     const QStringMatcher matcher(m_hostNameFilter, Qt::CaseSensitive);
     for (const std::size_t i : candidates) {
         if ((!m_missingOnly || !m_entries[i].resolves)
-            && (m_hostNameFilter.isEmpty() || matcher.indexIn(m_foldedHostNames[i]) >= 0)) {
+            && (m_hostNameFilter.isEmpty()
+                || matcher.indexIn(m_foldedColumns[HostNameColumn][i]) >= 0)) {
             m_shown.push_back(i);
         }
     }

@@ -9,6 +9,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 namespace tarn::gallery {
@@ -53,7 +54,9 @@ private:
     const NameMapReader::Entry& shownEntry(const QModelIndex& index) const;
 
     std::vector<NameMapReader::Entry> m_entries;
-    std::vector<QString> m_foldedHostNames;
+    // Per column, the texts folded, made for the first sort by it: the host names at once,
+    // for the filter.
+    std::array<std::vector<QString>, ColumnCount> m_foldedColumns;
     std::vector<std::size_t> m_sorted; // indices into m_entries
     std::vector<std::size_t> m_shown;  // of m_sorted, those that pass the filter
     QString m_hostNameFilter;          // folded
