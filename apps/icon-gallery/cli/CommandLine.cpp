@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <array>
+#include <tuple>
 
 namespace tarn::gallery {
 namespace {
@@ -35,15 +36,16 @@ struct Options {
         QStringLiteral("FILE")};
     QCommandLineOption size{
         QStringLiteral("size"),
-        QStringLiteral("Icon size for --contact-sheet, %1 to %2 pixels (default %3).")
+        QStringLiteral("Icon size for --contact-sheet and --export-all, %1 to %2 pixels "
+                       "(default %3).")
             .arg(smallestSheetIconSize)
             .arg(largestSheetIconSize)
             .arg(ContactSheetWriter::defaultIconSize),
         QStringLiteral("N")};
     QCommandLineOption background{
         QStringLiteral("background"),
-        QStringLiteral("Window colour behind --contact-sheet: light (#f0f0f0, the default) or dark "
-                       "(#2b2b2b), the colours the icons must read on."),
+        QStringLiteral("Window colour behind --contact-sheet: light (#f0f0f0) or dark (#2b2b2b), "
+                       "the colours the icons must read on; by default that of --palette."),
         QStringLiteral("light|dark")};
     QCommandLineOption exportIcon{
         QStringLiteral("export"),
@@ -54,10 +56,36 @@ struct Options {
             "top left of a transparent canvas. A FILE that exists is left as it is unless "
             "--overwrite is given; an export that fails leaves it as it was."),
         QStringLiteral("NAME")};
+    QCommandLineOption exportAll{
+        QStringLiteral("export-all"),
+        QStringLiteral("Write every icon at --size pixels as one PNG file with a transparent "
+                       "background, at its path in the collection below DIR with the suffix "
+                       ".png (DIR/misc/Lock_16x16.png), as QIcon::pixmap gives it for the "
+                       "--palette, --mode and --scheme; print how many were written. Nothing is "
+                       "written when one of the files exists, unless --overwrite is given."),
+        QStringLiteral("DIR")};
     QCommandLineOption overwrite{
         QStringLiteral("overwrite"),
-        QStringLiteral("Let --export replace a FILE that exists (through a symbolic link, the "
-                       "file that it points to; the link stays).")};
+        QStringLiteral("Let --export and --export-all replace files that exist (through a "
+                       "symbolic link, the file that it points to; the link stays).")};
+    QCommandLineOption palette{
+        QStringLiteral("palette"),
+        QStringLiteral("The application palette that --contact-sheet and --export-all draw "
+                       "for: light (Qt Fusion's standard palette, the default) or dark (a Fusion "
+                       "palette with window #2b2b2b and highlight #2a82da)."),
+        QStringLiteral("light|dark")};
+    QCommandLineOption mode{
+        QStringLiteral("mode"),
+        QStringLiteral("The QIcon mode that --contact-sheet and --export-all draw: normal (the "
+                       "default), disabled, active or selected; a contact sheet draws selected "
+                       "icons on the palette's highlight."),
+        QStringLiteral("normal|disabled|active|selected")};
+    QCommandLineOption scheme{
+        QStringLiteral("scheme"),
+        QStringLiteral("The inks of --contact-sheet and --export-all: as-drawn (the files' own, "
+                       "the default) or palette (following the palette, as the icon service "
+                       "draws them after setFollowPalette(true))."),
+        QStringLiteral("as-drawn|palette")};
     QCommandLineOption checkMap{
         QStringLiteral("check-map"),
         QStringLiteral("Read the host's name map as IconNameMapper::init does and list every entry "
@@ -84,8 +112,8 @@ struct Options {
     {
         parser.setApplicationDescription(description());
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addOptions({help, version, contactSheet, size, background, exportIcon, overwrite,
-                           checkMap, map, select});
+        parser.addOptions({help, version, contactSheet, size, background, exportIcon, exportAll,
+                           overwrite, palette, mode, scheme, checkMap, map, select});
     }
 
     static QString description()
@@ -157,9 +185,10 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         return commandLine;
     }
 
-    const std::array<const QCommandLineOption*, 7> valued{
-        &options.contactSheet, &options.size, &options.background, &options.exportIcon,
-        &options.checkMap,     &options.map,  &options.select};
+    const std::array<const QCommandLineOption*, 11> valued{
+        &options.contactSheet, &options.size,    &options.background, &options.exportIcon,
+        &options.exportAll,    &options.palette, &options.mode,       &options.scheme,
+        &options.checkMap,     &options.map,     &options.select};
     for (const QCommandLineOption* option : valued) {
         if (parser.values(*option).size() > 1) {
             return refuse(
@@ -167,26 +196,34 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         }
     }
     const int modes = int(parser.isSet(options.contactSheet))
-                      + int(parser.isSet(options.exportIcon)) + int(parser.isSet(options.checkMap));
+                      + int(parser.isSet(options.exportIcon)) + int(parser.isSet(options.exportAll))
+                      + int(parser.isSet(options.checkMap));
     if (modes > 1) {
-        return refuse(QStringLiteral("choose one of --contact-sheet, --export and --check-map"));
+        return refuse(QStringLiteral(
+            "choose one of --contact-sheet, --export, --export-all and --check-map"));
     }
     for (const QCommandLineOption* option : {&options.map, &options.select}) {
         if (modes > 0 && parser.isSet(*option)) {
             return refuse(QStringLiteral("--%1 goes with the window, not with --contact-sheet, "
-                                         "--export or --check-map")
+                                         "--export, --export-all or --check-map")
                               .arg(option->names().first()));
         }
     }
-    for (const QCommandLineOption* option : {&options.size, &options.background}) {
-        if (parser.isSet(*option) && !parser.isSet(options.contactSheet)) {
-            return refuse(
-                QStringLiteral("--%1 goes with --contact-sheet").arg(option->names().first()));
+    const bool drawsTheCollection =
+        parser.isSet(options.contactSheet) || parser.isSet(options.exportAll);
+    for (const QCommandLineOption* option :
+         {&options.size, &options.palette, &options.mode, &options.scheme}) {
+        if (parser.isSet(*option) && !drawsTheCollection) {
+            return refuse(QStringLiteral("--%1 goes with --contact-sheet or --export-all")
+                              .arg(option->names().first()));
         }
     }
-
-    if (parser.isSet(options.overwrite) && !parser.isSet(options.exportIcon)) {
-        return refuse(QStringLiteral("--overwrite goes with --export"));
+    if (parser.isSet(options.background) && !parser.isSet(options.contactSheet)) {
+        return refuse(QStringLiteral("--background goes with --contact-sheet"));
+    }
+    if (parser.isSet(options.overwrite) && !parser.isSet(options.exportIcon)
+        && !parser.isSet(options.exportAll)) {
+        return refuse(QStringLiteral("--overwrite goes with --export or --export-all"));
     }
 
     QStringList positional = parser.positionalArguments();
@@ -213,9 +250,11 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         return refuse(QStringLiteral("unexpected argument \"%1\"").arg(positional.first()));
     }
 
-    if (parser.isSet(options.contactSheet)) {
-        commandLine.m_action = Action::ContactSheet;
-        commandLine.m_file = parser.value(options.contactSheet);
+    if (drawsTheCollection) {
+        const bool sheet = parser.isSet(options.contactSheet);
+        commandLine.m_action = sheet ? Action::ContactSheet : Action::ExportAll;
+        commandLine.m_file = parser.value(sheet ? options.contactSheet : options.exportAll);
+        commandLine.m_overwrite = parser.isSet(options.overwrite);
         commandLine.m_iconSize = ContactSheetWriter::defaultIconSize;
         if (parser.isSet(options.size)) {
             commandLine.m_iconSize = positiveNumber(parser.value(options.size));
@@ -228,15 +267,37 @@ CommandLine CommandLine::parse(const QStringList& arguments)
                                   .arg(parser.value(options.size)));
             }
         }
-        if (parser.isSet(options.background)) {
-            const QString background = parser.value(options.background);
-            if (background == QLatin1String("dark")) {
-                commandLine.m_background = ContactSheetWriter::Background::Dark;
-            } else if (background != QLatin1String("light")) {
-                return refuse(
-                    QStringLiteral("--background needs light or dark, not \"%1\"").arg(background));
+        static const QStringList paletteNames{QStringLiteral("light"), QStringLiteral("dark")};
+        static const QStringList modeNames{QStringLiteral("normal"), QStringLiteral("disabled"),
+                                           QStringLiteral("active"), QStringLiteral("selected")};
+        static const QStringList schemeNames{QStringLiteral("as-drawn"), QStringLiteral("palette")};
+        // The position of each value among its names; 0 for an option not given.
+        qsizetype palette = 0;
+        qsizetype mode = 0;
+        qsizetype scheme = 0;
+        qsizetype background = 0;
+        for (const auto& [option, names, index] :
+             {std::tuple{&options.palette, &paletteNames, &palette},
+              {&options.mode, &modeNames, &mode},
+              {&options.scheme, &schemeNames, &scheme},
+              {&options.background, &paletteNames, &background}}) {
+            *index = parser.isSet(*option) ? names->indexOf(parser.value(*option)) : 0;
+            if (*index < 0) {
+                return refuse(QStringLiteral("--%1 needs %2, not \"%3\"")
+                                  .arg(option->names().first(), names->join(QStringLiteral(" or ")),
+                                       parser.value(*option)));
             }
         }
+        commandLine.m_palette = palette == 1 ? PaletteName::Dark : PaletteName::Light;
+        commandLine.m_mode = std::array{QIcon::Normal, QIcon::Disabled, QIcon::Active,
+                                        QIcon::Selected}[static_cast<std::size_t>(mode)];
+        commandLine.m_scheme =
+            scheme == 1 ? IconLook::Scheme::FollowPalette : IconLook::Scheme::AsDrawn;
+        // The palette's window colour unless one is named.
+        const bool darkBackground =
+            parser.isSet(options.background) ? background == 1 : palette == 1;
+        commandLine.m_background = darkBackground ? ContactSheetWriter::Background::Dark
+                                                  : ContactSheetWriter::Background::Light;
     } else if (parser.isSet(options.checkMap)) {
         commandLine.m_action = Action::CheckMap;
         commandLine.m_file = parser.value(options.checkMap);
@@ -290,6 +351,9 @@ QString CommandLine::usageText()
     return QStringLiteral(
         "Usage: tarn-icon-gallery [--map MAP.json] [--select NAME]\n"
         "       tarn-icon-gallery --contact-sheet FILE [--size N] [--background light|dark]\n"
+        "                         [--palette light|dark] [--mode MODE] [--scheme as-drawn|palette]\n"
+        "       tarn-icon-gallery --export-all DIR [--size N] [--palette light|dark] [--mode MODE]\n"
+        "                         [--scheme as-drawn|palette] [--overwrite]\n"
         "       tarn-icon-gallery --check-map MAP.json\n"
         "       tarn-icon-gallery --export NAME WIDTHxHEIGHT FILE [--overwrite]\n"
         "       tarn-icon-gallery --help | --version\n"

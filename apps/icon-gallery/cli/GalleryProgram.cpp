@@ -4,7 +4,9 @@
 
 #include "GalleryProgram.h"
 
+#include "CollectionExporter.h"
 #include "ContactSheetWriter.h"
+#include "GalleryPalettes.h"
 #include "GalleryWindow.h"
 #include "IconExporter.h"
 #include "ImageFileWriter.h"
@@ -14,6 +16,15 @@
 #include <QFileInfo>
 
 namespace tarn::gallery {
+namespace {
+
+IconLook lookOf(const CommandLine& commandLine)
+{
+    return {GalleryPalettes::palette(commandLine.palette()), commandLine.mode(),
+            commandLine.scheme()};
+}
+
+} // namespace
 
 GalleryProgram::GalleryProgram(QTextStream& out, QTextStream& err)
     : m_out(out)
@@ -36,6 +47,8 @@ int GalleryProgram::run(const CommandLine& commandLine)
     case CommandLine::Action::ContactSheet:
     case CommandLine::Action::Export:
         return writeImage(commandLine);
+    case CommandLine::Action::ExportAll:
+        return exportAll(commandLine);
     case CommandLine::Action::CheckMap:
         return checkMap(commandLine.file());
     case CommandLine::Action::Window:
@@ -69,8 +82,11 @@ int GalleryProgram::writeContactSheet(const CommandLine& commandLine, const QByt
         return Failure;
     }
     const QString& file = commandLine.file();
+    const IconLookScope look(lookOf(commandLine));
     const ContactSheetWriter::Sheet sheet =
-        ContactSheetWriter(m_collection, commandLine.iconSize(), commandLine.background()).render();
+        ContactSheetWriter(m_collection, commandLine.iconSize(), commandLine.background(),
+                           commandLine.mode())
+            .render();
     if (const QString error =
             ImageFileWriter::write(sheet.image, file, format, ImageFileWriter::Existing::Replace);
         !error.isEmpty()) {
@@ -103,6 +119,24 @@ int GalleryProgram::exportIcon(const CommandLine& commandLine)
         return Failure;
     }
     m_out << result.message << '\n';
+    return Success;
+}
+
+int GalleryProgram::exportAll(const CommandLine& commandLine)
+{
+    const IconLookScope look(lookOf(commandLine));
+    const CollectionExporter::Result result =
+        CollectionExporter(m_collection)
+            .write(commandLine.file(), commandLine.iconSize(), commandLine.mode(),
+                   commandLine.overwrite() ? ImageFileWriter::Existing::Replace
+                                           : ImageFileWriter::Existing::Keep);
+    if (!result.error.isEmpty()) {
+        m_err << "tarn-icon-gallery: " << result.error
+              << (result.occupied ? " (--overwrite replaces it)" : "") << '\n';
+        return Failure;
+    }
+    m_out << "Wrote " << result.written << " icons at " << commandLine.iconSize() << " px below "
+          << QFileInfo(commandLine.file()).absoluteFilePath() << '\n';
     return Success;
 }
 

@@ -26,6 +26,7 @@ private:
     int writeImage(const CommandLine& commandLine);
     int writeContactSheet(const CommandLine& commandLine, const QByteArray& format);
     int exportIcon(const CommandLine& commandLine);
+    int exportAll(const CommandLine& commandLine);
     int checkMap(const QString& mapFile);
     int showWindow(const QString& mapFile, const QString& iconName);
 

@@ -8,8 +8,10 @@
 
 #include <QColor>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
+#include <QPalette>
 
 #include <algorithm>
 
@@ -35,10 +37,11 @@ QColor ContactSheetWriter::windowColour(Background background)
 }
 
 ContactSheetWriter::ContactSheetWriter(const IconCollection& collection, int iconSize,
-                                       Background background)
+                                       Background background, QIcon::Mode mode)
     : m_collection(collection)
     , m_iconSize(iconSize)
     , m_background(background)
+    , m_mode(mode)
 {
     // Pixel sizes keep the layout independent of the screen's resolution, and there may be none.
     m_headingFont.setPixelSize(16);
@@ -105,6 +108,7 @@ ContactSheetWriter::Sheet ContactSheetWriter::render() const
     QPainter painter(&sheet.image);
     const QFontMetrics labelMetrics(m_labelFont);
     auto& icons = platform::qt::IconResources::instance();
+    const QColor highlight = QGuiApplication::palette().color(QPalette::Highlight);
 
     const auto& directories = m_collection.directories();
     for (std::size_t d = 0; d < directories.size(); ++d) {
@@ -123,7 +127,10 @@ ContactSheetWriter::Sheet ContactSheetWriter::render() const
             if (icons.getImageId(utf8).isNull()) {
                 sheet.notLoaded.append(name);
             }
-            icons.getQIcon(utf8).paint(&painter, iconRect(d, i));
+            if (m_mode == QIcon::Selected) {
+                painter.fillRect(iconRect(d, i).adjusted(-2, -2, 2, 2), highlight);
+            }
+            icons.getQIcon(utf8).paint(&painter, iconRect(d, i), Qt::AlignCenter, m_mode);
             const QRect label = labelRect(d, i);
             const QString fileName = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
             painter.drawText(label, Qt::AlignHCenter | Qt::AlignTop,

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -18,7 +19,8 @@
 namespace tarn::gallery {
 
 // One picture of the whole collection: a heading per directory, then its icons in a grid,
-// each with its file name below it.
+// each with its file name below it, drawn in one QIcon mode for the application palette in
+// force. Selected icons sit on the palette's highlight, as a view draws a selected item.
 class ContactSheetWriter {
 public:
     static constexpr int defaultIconSize = 32;
@@ -35,7 +37,7 @@ public:
     };
 
     ContactSheetWriter(const IconCollection& collection, int iconSize,
-                       Background background = Background::Light);
+                       Background background = Background::Light, QIcon::Mode mode = QIcon::Normal);
 
     QSize sheetSize() const;
     QRect headingRect(std::size_t directory) const;
@@ -52,6 +54,7 @@ private:
     const IconCollection& m_collection;
     int m_iconSize;
     Background m_background;
+    QIcon::Mode m_mode;
     QFont m_headingFont;
     QFont m_labelFont;
     int m_headingHeight;

@@ -6,15 +6,27 @@
 
 #include "Platform/Qt/IconResources/IconCatalogue.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace tarn::gallery {
 
 IconCollection IconCollection::fromResources()
 {
-    IconCollection collection;
+    QStringList names;
     for (const std::string& path : platform::qt::IconCatalogue::names()) {
-        const QString name = QString::fromStdString(path);
+        names.append(QString::fromStdString(path));
+    }
+    return of(std::move(names));
+}
+
+IconCollection IconCollection::of(QStringList names)
+{
+    // Byte order of UTF-8 is code point order, which UTF-16 keeps below the surrogates.
+    std::sort(names.begin(), names.end());
+    IconCollection collection;
+    for (const QString& name : names) {
         const QString directoryName = name.section(QLatin1Char('/'), 1, 1);
         if (collection.m_directories.empty()
             || collection.m_directories.back().name != directoryName) {

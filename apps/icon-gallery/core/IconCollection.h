@@ -24,6 +24,8 @@ public:
     // The library's catalogue of its collection; directories in the order they first appear
     // there. Qt's and the host's own resources under ":/" are not part of it.
     static IconCollection fromResources();
+    // The icons of those names, sorted byte by byte as the catalogue is.
+    static IconCollection of(QStringList names);
 
     const std::vector<Directory>& directories() const { return m_directories; }
     // Every icon name, directory by directory.

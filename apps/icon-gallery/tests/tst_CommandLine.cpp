@@ -154,6 +154,84 @@ INSTANTIATE_TEST_SUITE_P(
                  {}}),
     tarn::test::RowName());
 
+// How --contact-sheet and --export-all draw: the palette, the mode, the inks, and for the
+// sheet the window colour, which follows the palette unless it is named.
+TEST(CommandLineLook, DrawingOptionsOfTheSheetAndOfExportAll)
+{
+    using Scheme = tarn::gallery::IconLook::Scheme;
+    using tarn::gallery::PaletteName;
+    const struct {
+        const char* name;
+        QStringList arguments;
+        Action action;
+        PaletteName palette;
+        QIcon::Mode mode;
+        Scheme scheme;
+        ContactSheetWriter::Background background;
+        bool overwrite;
+    } rows[] = {
+        {"sheet by default",
+         {"--contact-sheet", "s.png"},
+         Action::ContactSheet,
+         PaletteName::Light,
+         QIcon::Normal,
+         Scheme::AsDrawn,
+         ContactSheetWriter::Background::Light,
+         false},
+        {"sheet for the dark palette, on its window",
+         {"--contact-sheet", "s.png", "--palette", "dark"},
+         Action::ContactSheet,
+         PaletteName::Dark,
+         QIcon::Normal,
+         Scheme::AsDrawn,
+         ContactSheetWriter::Background::Dark,
+         false},
+        {"dark palette on a named light window",
+         {"--contact-sheet", "s.png", "--palette", "dark", "--background", "light"},
+         Action::ContactSheet,
+         PaletteName::Dark,
+         QIcon::Normal,
+         Scheme::AsDrawn,
+         ContactSheetWriter::Background::Light,
+         false},
+        {"sheet of selected icons following the palette",
+         {"--contact-sheet", "s.png", "--mode", "selected", "--scheme", "palette"},
+         Action::ContactSheet,
+         PaletteName::Light,
+         QIcon::Selected,
+         Scheme::FollowPalette,
+         ContactSheetWriter::Background::Light,
+         false},
+        {"every icon, disabled, replacing files",
+         {"--export-all", "out", "--mode=disabled", "--palette=dark", "--overwrite"},
+         Action::ExportAll,
+         PaletteName::Dark,
+         QIcon::Disabled,
+         Scheme::AsDrawn,
+         ContactSheetWriter::Background::Dark,
+         true},
+        {"every icon, active, as drawn named",
+         {"--export-all", "out", "--mode", "active", "--scheme", "as-drawn", "--size", "20"},
+         Action::ExportAll,
+         PaletteName::Light,
+         QIcon::Active,
+         Scheme::AsDrawn,
+         ContactSheetWriter::Background::Light,
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CommandLine commandLine = parse(row.arguments);
+        ASSERT_EQ(commandLine.action(), row.action) << commandLine.error().toStdString();
+        EXPECT_EQ(commandLine.palette(), row.palette);
+        EXPECT_EQ(commandLine.mode(), row.mode);
+        EXPECT_EQ(commandLine.scheme(), row.scheme);
+        EXPECT_EQ(commandLine.background(), row.background);
+        EXPECT_EQ(commandLine.overwrite(), row.overwrite);
+        EXPECT_EQ(commandLine.file(), row.action == Action::ExportAll ? "out" : "s.png");
+    }
+}
+
 TEST_P(CommandLineRefuses, Arguments)
 {
     const Refused& row = GetParam();
@@ -171,17 +249,20 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"EmptyFileName", {"--check-map", ""}, "an empty file name"},
         Refused{"TwoModes",
                 {"--contact-sheet", "sheet.png", "--check-map", "map.json"},
-                "choose one of --contact-sheet, --export and --check-map"},
+                "choose one of --contact-sheet, --export, --export-all and --check-map"},
         Refused{"MapWithAMode",
                 {"--map", "a.json", "--check-map", "b.json"},
-                "--map goes with the window, not with --contact-sheet, --export or --check-map"},
+                "--map goes with the window, not with --contact-sheet, --export, --export-all or "
+                "--check-map"},
         Refused{"MapWithAContactSheet",
                 {"--contact-sheet", "s.png", "--map", "a.json"},
                 "--map goes with the window"},
         Refused{"MapEmpty", {"--map", ""}, "an empty file name"},
-        Refused{"SelectWithAMode",
-                {"--check-map", "b.json", "--select", "/misc/star.png"},
-                "--select goes with the window, not with --contact-sheet, --export or --check-map"},
+        Refused{
+            "SelectWithAMode",
+            {"--check-map", "b.json", "--select", "/misc/star.png"},
+            "--select goes with the window, not with --contact-sheet, --export, --export-all or "
+            "--check-map"},
         Refused{"SelectEmpty", {"--select", ""}, "--select needs an icon name"},
         Refused{"SelectGivenTwice",
                 {"--select", "/misc/star.png", "--select", "/misc/Lock_16x16.svg"},
@@ -192,7 +273,28 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"ModeGivenTwice",
                 {"--check-map", "a.json", "--check-map", "b.json"},
                 "--check-map is given more than once"},
-        Refused{"SizeWithoutSheet", {"--size", "32"}, "--size goes with --contact-sheet"},
+        Refused{"SizeWithoutSheet",
+                {"--size", "32"},
+                "--size goes with --contact-sheet or --export-all"},
+        Refused{"PaletteWithExport",
+                {"--export", "/misc/star.png", "32x32", "a.png", "--palette", "dark"},
+                "--palette goes with --contact-sheet or --export-all"},
+        Refused{"ModeWithTheWindow", {"--mode", "disabled"}, "--mode goes with --contact-sheet"},
+        Refused{"PaletteUnknown",
+                {"--export-all", "out", "--palette", "grey"},
+                "--palette needs light or dark, not \"grey\""},
+        Refused{"ModeUnknown",
+                {"--contact-sheet", "s.png", "--mode", "on"},
+                "--mode needs normal or disabled or active or selected, not \"on\""},
+        Refused{"SchemeUnknown",
+                {"--export-all", "out", "--scheme", "follow"},
+                "--scheme needs as-drawn or palette, not \"follow\""},
+        Refused{"BackgroundWithExportAll",
+                {"--export-all", "out", "--background", "dark"},
+                "--background goes with --contact-sheet"},
+        Refused{"ExportAllWithASheet",
+                {"--export-all", "out", "--contact-sheet", "s.png"},
+                "choose one of"},
         Refused{"BackgroundWithoutSheet",
                 {"--background", "dark"},
                 "--background goes with --contact-sheet"},
@@ -218,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "--export needs NAME WIDTHxHEIGHT FILE"},
         Refused{"OverwriteWithoutExport",
                 {"--contact-sheet", "sheet.png", "--overwrite"},
-                "--overwrite goes with --export"},
+                "--overwrite goes with --export or --export-all"},
         Refused{"ExportWithExtraArgument",
                 {"--export", "/misc/star.png", "32x32", "a.png", "b.png"},
                 "--export needs NAME WIDTHxHEIGHT FILE"},

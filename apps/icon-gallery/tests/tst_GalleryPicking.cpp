@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 
 #include "CommandLine.h"
+#include "GalleryPalettes.h"
 #include "GalleryProgram.h"
 #include "GalleryWindow.h"
 #include "IconCollection.h"
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
@@ -41,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+using tarn::gallery::GalleryPalettes;
 using tarn::gallery::GalleryWindow;
 using tarn::gallery::IconCollection;
 using tarn::gallery::IconExportDialog;
@@ -256,54 +259,77 @@ TEST_F(GalleryPicking, CtrlCInTheNameMapPanelCopiesTheEntryCorrected)
     }
 }
 
-TEST_F(GalleryPicking, PreviewsShowTheIconAsQtDrawsItForEachScreenModeAndWindowColour)
+TEST_F(GalleryPicking, PreviewsShowTheIconAsAHostWithEachPaletteAndSchemeSeesIt)
 {
-    const QString name = "/misc/star.png";
-    window.selectIcon(name);
-    const QIcon icon = tarn::platform::qt::IconResources::instance().getQIcon(name.toStdString());
-    const IconPreviewPanel* previews = window.detailsPanel()->usePreviews();
-    ASSERT_TRUE(previews->isVisible());
+    IconPreviewPanel* previews = window.detailsPanel()->usePreviews();
+    auto& icons = tarn::platform::qt::IconResources::instance();
+    const QPalette before = QGuiApplication::palette();
+    const struct {
+        const char* name;
+        QString iconName;
+        bool followPalette;
+    } rows[] = {
+        {"bitmap, as drawn", "/misc/star.png", false},
+        {"drawing, as drawn", lock, false},
+        {"drawing, following the palette", lock, true},
+        {"wide drawing, following the palette", "/misc/WispSignedInStatusBar_Win_120x16.svg", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        previews->schemeSwitch()->setChecked(row.followPalette);
+        window.selectIcon(row.iconName);
+        ASSERT_TRUE(previews->isVisible());
+        const QSize box =
+            IconPreviewPanel::previewBox(icons.getAspectRatio(row.iconName.toStdString()));
+        for (std::size_t p = 0; p < IconPreviewPanel::palettes.size(); ++p) {
+            const QPalette palette = GalleryPalettes::palette(IconPreviewPanel::palettes[p]);
+            // What a host with this palette and scheme gets from the service.
+            QGuiApplication::setPalette(palette);
+            icons.setFollowPalette(row.followPalette);
+            const QIcon icon = icons.getQIcon(row.iconName.toStdString());
+            for (std::size_t m = 0; m < IconPreviewPanel::modes.size(); ++m) {
+                const QIcon::Mode mode = IconPreviewPanel::modes[m];
+                const QColor background = mode == QIcon::Selected
+                                              ? palette.color(QPalette::Highlight)
+                                              : palette.color(QPalette::Window);
+                for (std::size_t r = 0; r < IconPreviewPanel::devicePixelRatios.size(); ++r) {
+                    const qreal ratio = IconPreviewPanel::devicePixelRatios[r];
+                    SCOPED_TRACE(testing::Message()
+                                 << "palette " << p << " mode " << mode << " ratio " << ratio);
+                    const QImage expected =
+                        IconPreviewPanel::preview(icon, background, mode, ratio, box)
+                            .convertToFormat(QImage::Format_ARGB32);
+                    const QLabel* shown = previews->cell(p, m, r);
+                    EXPECT_EQ(shown->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                              expected);
+                    // Every cell as large as its image and as its neighbours: they line up.
+                    EXPECT_EQ(shown->size(), previews->cell(0, 0, 0)->size());
+                    EXPECT_EQ(shown->size(), expected.size());
 
-    for (std::size_t b = 0; b < IconPreviewPanel::backgrounds.size(); ++b) {
-        const QColor background =
-            tarn::gallery::ContactSheetWriter::windowColour(IconPreviewPanel::backgrounds[b]);
-        for (std::size_t m = 0; m < IconPreviewPanel::modes.size(); ++m) {
-            const QIcon::Mode mode = IconPreviewPanel::modes[m];
-            for (std::size_t r = 0; r < IconPreviewPanel::devicePixelRatios.size(); ++r) {
-                const qreal ratio = IconPreviewPanel::devicePixelRatios[r];
-                SCOPED_TRACE(testing::Message() << background.name().toStdString() << " mode "
-                                                << mode << " ratio " << ratio);
-                const QImage shown = previews->cell(b, m, r)->pixmap().toImage().convertToFormat(
-                    QImage::Format_ARGB32);
-                const QImage expected = IconPreviewPanel::preview(icon, background, mode, ratio)
-                                            .convertToFormat(QImage::Format_ARGB32);
-                EXPECT_EQ(shown, expected);
-
-                // One preview pixel a device pixel: the icon covers as many pixels as the
-                // pixmap Qt gives for a screen of that ratio, on the window colour around it.
-                const QImage pixmap =
-                    icon.pixmap(QSize(IconPreviewPanel::previewSize, IconPreviewPanel::previewSize),
-                                ratio, mode)
-                        .toImage();
-                EXPECT_EQ(pixmap.width(), qRound(IconPreviewPanel::previewSize * ratio));
-                // Pixels faint enough to blend into the window colour may leave the edge.
-                const QSize painted =
-                    paintedArea(expected, [&](QColor pixel) { return pixel != background; }).size();
-                const QSize opaque =
-                    paintedArea(pixmap, [](QColor pixel) { return pixel.alpha() > 0; }).size();
-                EXPECT_NEAR(painted.width(), opaque.width(), 1);
-                EXPECT_NEAR(painted.height(), opaque.height(), 1);
-                EXPECT_EQ(expected.pixelColor(0, 0), background);
-                EXPECT_EQ(expected.pixelColor(expected.width() - 1, expected.height() - 1),
-                          background);
-                if (mode == QIcon::Disabled || mode == QIcon::Selected) {
-                    EXPECT_NE(expected,
-                              IconPreviewPanel::preview(icon, background, QIcon::Normal, ratio)
-                                  .convertToFormat(QImage::Format_ARGB32));
+                    // One preview pixel a device pixel: the icon covers as many pixels as the
+                    // pixmap Qt gives for a screen of that ratio, on the background around it.
+                    const QImage pixmap = icon.pixmap(box, ratio, mode).toImage();
+                    const QSize painted = paintedArea(expected, [&](QColor pixel) {
+                                              return pixel != background;
+                                          }).size();
+                    const QSize opaque =
+                        paintedArea(pixmap, [](QColor pixel) { return pixel.alpha() > 0; }).size();
+                    EXPECT_NEAR(painted.width(), opaque.width(), 1);
+                    EXPECT_NEAR(painted.height(), opaque.height(), 1);
+                    EXPECT_EQ(expected.pixelColor(0, 0), background);
+                    // A wide drawing keeps its proportions, larger than a square's share.
+                    const double aspect = icons.getAspectRatio(row.iconName.toStdString());
+                    if (aspect > 2) {
+                        EXPECT_GT(pixmap.width(), IconPreviewPanel::previewSize * ratio);
+                        EXPECT_NEAR(double(pixmap.width()) / pixmap.height(), aspect, 1.0);
+                    }
                 }
             }
         }
+        icons.setFollowPalette(false);
+        QGuiApplication::setPalette(before);
     }
+    previews->schemeSwitch()->setChecked(false);
 
     window.selectIcon({});
     EXPECT_TRUE(previews->cell(1, 1, 2)->pixmap().isNull());

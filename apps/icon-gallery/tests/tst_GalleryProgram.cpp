@@ -346,6 +346,55 @@ TEST_F(GalleryProgram, ExportReplacesAFileOnlyWithOverwrite)
     EXPECT_EQ(QImage(file).size(), QSize(32, 32));
 }
 
+TEST_F(GalleryProgram, ExportAllWritesNothingWhenAFileExists)
+{
+    const QString directory = outputPath("all");
+    ASSERT_TRUE(QDir().mkpath(directory + "/misc"));
+    const QString taken = directory + "/misc/star.png";
+    {
+        QFile existing(taken);
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("mine");
+    }
+    const ProgramRun run = runGallery({"--export-all", directory, "--palette", "dark"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(
+        QStringLiteral("tarn-icon-gallery: %1 exists; nothing written (--overwrite replaces it)\n")
+            .arg(taken)))
+        << run.err.toStdString();
+    EXPECT_EQ(QDir(directory).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"misc"});
+    EXPECT_EQ(QDir(directory + "/misc").entryList(QDir::Files), QStringList{"star.png"});
+}
+
+// A selected row is drawn on the palette's highlight; the icons of the other modes sit on the
+// window colour.
+TEST_F(GalleryProgram, ContactSheetDrawsSelectedIconsOnThePalettesHighlight)
+{
+    const IconCollection collection = IconCollection::fromResources();
+    const QRect firstIcon = ContactSheetWriter(collection, 8).iconRect(0, 0);
+    const struct {
+        const char* name;
+        QStringList options;
+        QRgb besideTheIcon;
+    } rows[] = {
+        {"dark, selected", {"--palette", "dark", "--mode", "selected"}, 0x2a82da},
+        {"light, selected, following the palette",
+         {"--mode", "selected", "--scheme", "palette"},
+         0x308cc6},
+        {"dark, disabled", {"--palette", "dark", "--mode", "disabled"}, darkWindow},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString file = outputPath("sheet.png");
+        const ProgramRun run =
+            runGallery(QStringList{"--contact-sheet", file, "--size", "8"} + row.options);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QImage sheet(file);
+        EXPECT_EQ(sheet.pixel(firstIcon.topLeft() - QPoint(1, 1)) & 0xffffff, row.besideTheIcon);
+    }
+}
+
 TEST_P(GalleryImageFile, IsWrittenInTheFormatItsSuffixNames)
 {
     const ImageFileRow& row = GetParam();

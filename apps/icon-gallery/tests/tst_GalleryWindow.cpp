@@ -42,6 +42,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 using tarn::gallery::GallerySizes;
@@ -321,8 +323,9 @@ TEST_F(GalleryWindowTest, DetailsShowTheSelectedIcon)
         for (std::size_t i = 0; i < GallerySizes::previewSizes.size(); ++i) {
             const int edge = GallerySizes::previewSizes[i];
             const QSize preview = details->previewLabels().at(qsizetype(i))->pixmap().size();
-            // An icon's pixmap keeps its proportions within the asked square.
-            EXPECT_EQ(std::max(preview.width(), preview.height()), edge);
+            // An icon's pixmap keeps its proportions; a wide one is up to twice as wide as high.
+            const double wide = std::clamp(row.aspectRatio.toDouble(), 1.0, 2.0);
+            EXPECT_EQ(std::max(preview.width(), preview.height()), std::lround(edge * wide));
         }
     }
 }
@@ -398,6 +401,19 @@ TEST_F(GalleryWindowTest, KeyboardMovesFromTheSearchIntoTheGridAndSelects)
         EXPECT_EQ(window.detailsPanel()->pathLabel()->text(),
                   next.data(IconListModel::IconNameRole).toString());
     }
+}
+
+TEST_F(GalleryWindowTest, GridKeepsTwoColumnsBesideTheNameMapInASmallWindow)
+{
+    ASSERT_EQ(window.openNameMap(QStringLiteral(TARN_NAME_MAPS "/mixed.json")), QString());
+    window.selectIcon("/misc/WispSignedInStatusBar_Win_120x16.svg");
+    window.resize(800, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QListView* view = window.iconView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible() && view->width() > 0; }));
+    EXPECT_GE(view->viewport()->width(), 2 * view->gridSize().width());
+    EXPECT_LE(window.width(), 800);
 }
 
 TEST_F(GalleryWindowTest, GrabShowsTheVisibleIconsPainted)

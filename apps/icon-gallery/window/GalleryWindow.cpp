@@ -31,6 +31,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
@@ -137,11 +138,19 @@ GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     m_nameMap->hide();
+    // The details scroll rather than take the grid's room in a small window.
+    auto* details = new QScrollArea;
+    details->setWidget(m_details);
+    details->setWidgetResizable(true);
+    details->setFrameShape(QFrame::NoFrame);
+    // Room for a square icon's previews and most paths; a wide drawing's previews scroll.
+    details->setMinimumWidth(300);
     auto* splitter = new QSplitter;
     splitter->addWidget(m_nameMap);
     splitter->addWidget(m_view);
-    splitter->addWidget(m_details);
+    splitter->addWidget(details);
     splitter->setStretchFactor(1, 1);
+    splitter->setCollapsible(1, false);
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
@@ -236,6 +245,9 @@ void GalleryWindow::setIconSize(int size)
     // A size from the model spares the view measuring, and so loading, every icon up front.
     m_model->setItemSize(cell, size);
     m_view->setGridSize(cell);
+    // Two columns at least, beside an open name-map panel too.
+    m_view->setMinimumWidth(2 * cell.width() + m_view->verticalScrollBar()->sizeHint().width()
+                            + 2 * m_view->frameWidth());
 }
 
 template <class Change>

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tarn::gallery {
 namespace {
 
@@ -89,11 +91,15 @@ void IconDetailsPanel::showIcon(const QString& name)
     m_aspectRatio->setText(QString::number(icons.getAspectRatio(utf8), 'g', 4));
     m_identifier->setText(QString::fromLatin1(
         QByteArray(reinterpret_cast<const char*>(id.bytes().data()), id.bytes().size()).toHex()));
+    const double aspectRatio = icons.getAspectRatio(utf8);
     for (qsizetype i = 0; i < m_previews.size(); ++i) {
         const int size = GallerySizes::previewSizes.at(static_cast<std::size_t>(i));
-        m_previews.at(i)->setPixmap(icon.pixmap(QSize(size, size)));
+        const QSize box = IconPreviewPanel::boxFor(size, aspectRatio);
+        m_previews.at(i)->setFixedSize(std::max(box.width(), GallerySizes::previewSizes.back()),
+                                       GallerySizes::previewSizes.back());
+        m_previews.at(i)->setPixmap(icon.pixmap(box));
     }
-    m_usePreviews->showIcon(icon);
+    m_usePreviews->showIcon(name);
 }
 
 } // namespace tarn::gallery
