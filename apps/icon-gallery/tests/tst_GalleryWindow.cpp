@@ -586,6 +586,10 @@ TEST_F(GalleryWindowNameMap, ChoosingAnEntrySelectsItsIconInTheGrid)
     clickEntry("Lock, as a resource path");
     EXPECT_EQ(currentIconName(), "/misc/Lock_16x16.svg");
 
+    // An entry that does not resolve selects the icon suggested for it.
+    clickEntry("Lock, lower case");
+    EXPECT_EQ(currentIconName(), "/misc/Lock_16x16.svg");
+
     // No icon to select: the grid and the details are cleared.
     clickEntry("Missing lock");
     EXPECT_FALSE(window.iconView()->currentIndex().isValid());
