@@ -151,6 +151,8 @@ GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
     splitter->addWidget(details);
     splitter->setStretchFactor(1, 1);
     splitter->setCollapsible(1, false);
+    // The scroll area would ask for little more than its minimum: the details' own width.
+    splitter->setSizes({280, 720, 440});
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
