@@ -89,9 +89,11 @@ struct Options {
     QCommandLineOption checkMap{
         QStringLiteral("check-map"),
         QStringLiteral("Read the host's name map as IconNameMapper::init does and list every entry "
-                       "whose resource name is not an icon of the collection, warn of every key "
-                       "that the file gives more than once (the reader keeps its last value "
-                       "silently), then a summary line."),
+                       "whose resource name is not an icon of the collection, with the icon it "
+                       "most likely means; warn of the keys that the file gives more than once "
+                       "(the reader keeps the last value silently): the first 20 such keys, each "
+                       "with its first lines and its last; then a summary line. Names and paths "
+                       "are written as JSON strings, control characters escaped."),
         QStringLiteral("MAP.json")};
 
     QCommandLineOption map{

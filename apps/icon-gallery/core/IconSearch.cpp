@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace tarn::gallery {
 namespace {
@@ -63,27 +64,97 @@ QStringList resourceLines(const QString& resource)
     return lines;
 }
 
+// Whether one character added, lost, changed or swapped with its neighbour makes `from` of `to`.
+bool oneSlipApart(QStringView from, QStringView to)
+{
+    if (from.size() > to.size()) {
+        std::swap(from, to);
+    }
+    if (to.size() - from.size() > 1) {
+        return false;
+    }
+    qsizetype first = 0;
+    while (first < from.size() && from[first] == to[first]) {
+        ++first;
+    }
+    if (first == from.size()) {
+        return to.size() != from.size();
+    }
+    if (from.size() != to.size()) {
+        return from.mid(first) == to.mid(first + 1);
+    }
+    if (from.mid(first + 1) == to.mid(first + 1)) {
+        return true;
+    }
+    return first + 1 < from.size() && from[first] == to[first + 1] && from[first + 1] == to[first]
+           && from.mid(first + 2) == to.mid(first + 2);
+}
+
+// The file name without directory, design size and extension, in letters and digits only:
+// "/mappedFromDrc/Zoom-In_20x20-1.svg" is "zoomin".
+QString compactStemOf(const QString& name)
+{
+    static const QRegularExpression suffixes(QStringLiteral("(_\\d+x\\d+)?(-\\d+)?(\\.[^.]*)?$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    QString stem = name.section(QLatin1Char('/'), -1);
+    stem.remove(suffixes);
+    stem.removeIf([](QChar c) { return !c.isLetterOrNumber(); });
+    return stem.toLower();
+}
+
+// A query in lower case without the prefixes a resource path may come with.
+QString withoutResourcePrefix(const QString& query)
+{
+    QString text = query.left(IconSearch::maxTextLength).trimmed().toLower();
+    if (text.startsWith(QLatin1String("qrc:"))) {
+        text.remove(0, 4);
+    }
+    while (text.startsWith(QLatin1Char(':'))) {
+        text.remove(0, 1);
+    }
+    return text;
+}
+
 } // namespace
 
 bool IconSearch::Rank::operator<(const Rank& other) const
 {
-    return std::tie(worst, total) < std::tie(other.worst, other.total);
+    return std::tie(missing, worst, total, length)
+           < std::tie(other.missing, other.worst, other.total, other.length);
 }
 
 IconSearch::IconSearch(const QStringList& iconNames, const QHash<QString, QStringList>& aliases,
-                       QList<QStringList> wordGroups)
-    : m_wordGroups(std::move(wordGroups))
+                       const QList<QStringList>& wordGroups)
 {
+    for (const QStringList& group : wordGroups) {
+        for (const QString& word : group) {
+            QStringList& mates = m_mates[word];
+            for (const QString& other : group) {
+                if (other != word && !mates.contains(other)) {
+                    mates.append(other);
+                }
+            }
+            m_wordUse.insert(word, m_wordUse.value(word));
+        }
+    }
     m_entries.reserve(static_cast<std::size_t>(iconNames.size()));
     for (const QString& name : iconNames) {
-        Entry entry{name, name.toLower(), wordEdges(name), {}};
+        Entry entry{name, name.toLower(), compactStemOf(name), wordEdges(name), {}, {}};
         for (const QString& alias : aliases.value(name)) {
             entry.aliasWords.append(wordsOf(alias));
             entry.aliasWords.append(alias.toLower());
         }
         entry.aliasWords.removeDuplicates();
+        const QStringList pathWords = wordsOf(name);
+        entry.words = QSet<QString>(pathWords.cbegin(), pathWords.cend());
+        entry.words.unite(QSet<QString>(entry.aliasWords.cbegin(), entry.aliasWords.cend()));
+        for (const QString& word : std::as_const(entry.words)) {
+            ++m_wordUse[word];
+        }
         m_entries.push_back(std::move(entry));
     }
+    m_vocabulary = m_wordUse.keys();
+    m_vocabulary.sort();
 }
 
 IconSearch IconSearch::fromResources(const QStringList& iconNames)
@@ -103,42 +174,152 @@ IconSearch IconSearch::fromResources(const QStringList& iconNames)
          resourceLines(QStringLiteral(":/tarn-icon-gallery/SearchWords.txt"))) {
         wordGroups.append(line.split(QStringLiteral(" = ")));
     }
-    return IconSearch(iconNames, aliases, std::move(wordGroups));
+    return IconSearch(iconNames, aliases, wordGroups);
 }
 
-QHash<QString, IconSearch::Rank> IconSearch::find(const QString& query) const
+QStringList IconSearch::queryWords(const QString& query)
 {
-    const QStringList words =
-        query.toLower().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    QHash<QString, Rank> found;
+    static const QRegularExpression separators(QStringLiteral("[\\s_:-]+"));
+    QStringList words;
+    for (const QString& word : withoutResourcePrefix(query).split(separators, Qt::SkipEmptyParts)) {
+        const QString bounded = word.left(maxWordLength);
+        if (!words.contains(bounded)) {
+            words.append(bounded);
+        }
+        if (words.size() == maxWords) {
+            break;
+        }
+    }
+    return words;
+}
+
+IconSearch::Matches IconSearch::find(const QString& query) const
+{
+    std::vector<QueryWord> words;
+    QStringList corrected;
+    bool anyCorrection = false;
+    for (const QString& text : queryWords(query)) {
+        words.push_back(queryWord(text));
+        anyCorrection = anyCorrection || !words.back().correction.isEmpty();
+        corrected.append(words.back().correction.isEmpty() ? text : words.back().correction);
+    }
+    const QString whole = withoutResourcePrefix(query);
+    QString compact;
+    for (const QueryWord& word : words) {
+        compact.append(word.text);
+    }
+    compact.removeIf([](QChar c) { return !c.isLetterOrNumber(); });
+    const QString ifcCompact = QStringLiteral("ifc") + compact;
+
+    Matches matches;
+    if (anyCorrection) {
+        matches.didYouMean = corrected.join(QLatin1Char(' '));
+    }
+    // A pasted path or file name looks up that icon.
+    for (const Entry& entry : m_entries) {
+        if (whole == entry.folded || QStringView(entry.folded).mid(1) == whole
+            || QStringView(entry.folded).sliced(entry.folded.lastIndexOf(QLatin1Char('/')) + 1)
+                   == whole) {
+            matches.ranks.insert(entry.name, {});
+        }
+    }
+    if (!matches.ranks.isEmpty()) {
+        return matches;
+    }
+    const auto wordCount = static_cast<int>(words.size());
+    bool fullyFound = false;
+    std::vector<std::pair<const QString*, Rank>> partial;
+    int fewestMissing = wordCount;
     for (const Entry& entry : m_entries) {
         Rank rank;
-        for (const QString& word : words) {
+        if (words.empty()) {
+            matches.ranks.insert(entry.name, rank);
+            continue;
+        }
+        rank.length = static_cast<int>(entry.compactStem.size());
+        // The IFC classes' names start with Ifc, which nobody types.
+        if (!compact.isEmpty()
+            && (compact == entry.compactStem || ifcCompact == entry.compactStem)) {
+            matches.ranks.insert(entry.name, rank);
+            continue;
+        }
+        for (const QueryWord& word : words) {
             const Fit fit = fitOf(entry, word);
+            if (fit == Fit::None) {
+                ++rank.missing;
+                continue;
+            }
             rank.worst = std::max(rank.worst, fit);
             rank.total += static_cast<int>(fit);
         }
-        if (rank.worst != Fit::None) {
-            found.insert(entry.name, rank);
+        if (rank.missing == 0) {
+            matches.ranks.insert(entry.name, rank);
+            fullyFound = fullyFound || rank.isGood();
+        } else if (rank.missing < wordCount && rank.worst < Fit::Inner) {
+            partial.emplace_back(&entry.name, rank);
+            fewestMissing = std::min(fewestMissing, rank.missing);
         }
     }
-    return found;
+    // Only when nothing matches the whole query well: then the icons that miss the fewest
+    // words.
+    for (const auto& [name, rank] : partial) {
+        if (!fullyFound && rank.missing == fewestMissing) {
+            matches.ranks.insert(*name, rank);
+        }
+    }
+    return matches;
 }
 
-IconSearch::Fit IconSearch::fitOf(const Entry& entry, const QString& word) const
+IconSearch::QueryWord IconSearch::queryWord(const QString& text) const
 {
-    Fit fit = std::min(pathFit(entry, word), aliasFit(entry, word));
-    for (const QStringList& group : m_wordGroups) {
-        if (fit <= Fit::Alias || !group.contains(word)) {
-            continue;
-        }
-        for (const QString& other : group) {
-            if (pathFit(entry, other) == Fit::Word || aliasFit(entry, other) == Fit::Alias) {
-                fit = Fit::Alias;
-            }
+    QueryWord word{text, m_mates.value(text), correctionOf(text), {}};
+    word.correctionMates = m_mates.value(word.correction);
+    return word;
+}
+
+QString IconSearch::correctionOf(const QString& word) const
+{
+    // Short words slip into too many others, and a word that starts one is being typed.
+    constexpr qsizetype shortest = 3;
+    if (word.size() < shortest) {
+        return {};
+    }
+    const auto next = std::lower_bound(m_vocabulary.cbegin(), m_vocabulary.cend(), word);
+    if (next != m_vocabulary.cend() && next->startsWith(word)) {
+        return {};
+    }
+    QString best;
+    int bestUse = 0;
+    for (const QString& known : m_vocabulary) {
+        if (known.size() >= shortest && oneSlipApart(word, known)
+            && m_wordUse.value(known) > bestUse) {
+            best = known;
+            bestUse = m_wordUse.value(known);
         }
     }
-    return fit;
+    return best;
+}
+
+IconSearch::Fit IconSearch::fitOf(const Entry& entry, const QueryWord& word) const
+{
+    const Fit fit = directFit(entry, word.text, word.mates);
+    if (fit <= Fit::Typo || word.correction.isEmpty()) {
+        return fit;
+    }
+    return directFit(entry, word.correction, word.correctionMates) < Fit::Inner ? Fit::Typo : fit;
+}
+
+IconSearch::Fit IconSearch::directFit(const Entry& entry, const QString& word,
+                                      const QStringList& mates)
+{
+    const Fit fit = std::min(pathFit(entry, word), aliasFit(entry, word));
+    if (fit <= Fit::Alias) {
+        return fit;
+    }
+    const bool mateHeld = std::any_of(mates.cbegin(), mates.cend(), [&](const QString& mate) {
+        return entry.words.contains(mate);
+    });
+    return mateHeld ? Fit::Alias : fit;
 }
 
 IconSearch::Fit IconSearch::pathFit(const Entry& entry, const QString& word)

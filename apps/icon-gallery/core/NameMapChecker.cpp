@@ -17,9 +17,11 @@ NameMapChecker::Outcome NameMapChecker::check(const QString& mapFile, QTextStrea
                                               QTextStream& err) const
 {
     const NameMapReader::NameMap map = NameMapReader(m_collection).read(mapFile);
+    // The file's name as the terminal should show it, whatever characters it holds.
+    const QString shownFile = NameMapReader::quoted(mapFile).mid(1).chopped(1);
     if (!map.error.isEmpty()) {
-        err << mapFile << ": " << map.error << '\n';
-        out << mapFile << ": no entries checked\n";
+        err << shownFile << ": " << map.error << '\n';
+        out << shownFile << ": no entries checked\n";
         return NotReadable;
     }
     // A line in one piece, built in place: a map may have hundreds of thousands of them, and
@@ -31,15 +33,14 @@ NameMapChecker::Outcome NameMapChecker::check(const QString& mapFile, QTextStrea
             continue;
         }
         line.resize(0); // keeps the capacity
-        line.append(QLatin1String("missing: \""))
-            .append(entry.hostName)
-            .append(QLatin1String("\" -> \""))
-            .append(entry.resourceName)
-            .append(QLatin1Char('"'));
+        line.append(QLatin1String("missing: "));
+        NameMapReader::appendQuoted(line, entry.hostName);
+        line.append(QLatin1String(" -> "));
+        NameMapReader::appendQuoted(line, entry.resourceName);
         if (!entry.suggestion.isEmpty()) {
-            line.append(QLatin1String(" (did you mean \""))
-                .append(entry.suggestion)
-                .append(QLatin1String("\"?)"));
+            line.append(QLatin1String(" (did you mean "));
+            NameMapReader::appendQuoted(line, entry.suggestion);
+            line.append(QLatin1String("?)"));
         }
         line.append(QLatin1Char('\n'));
         out << line;
@@ -47,7 +48,7 @@ NameMapChecker::Outcome NameMapChecker::check(const QString& mapFile, QTextStrea
     for (const QString& warning : map.warnings()) {
         out << "warning: " << warning << '\n';
     }
-    out << mapFile << ": " << map.summary() << '\n';
+    out << shownFile << ": " << map.summary() << '\n';
     return map.missingCount() == 0 ? AllResolve : SomeMissing;
 }
 

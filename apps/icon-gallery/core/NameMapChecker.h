@@ -19,8 +19,9 @@ public:
 
     explicit NameMapChecker(const IconCollection& collection);
 
-    // Writes one line per unresolved entry, one warning per key given more than once and a
-    // summary to `out`, errors to `err`. Warnings alone give AllResolve.
+    // Writes one line per unresolved entry, the warnings about keys given more than once and a
+    // summary to `out`, errors to `err`; names and paths escaped as JSON strings, so that no
+    // control character reaches the terminal. Warnings alone give AllResolve.
     Outcome check(const QString& mapFile, QTextStream& out, QTextStream& err) const;
 
 private:

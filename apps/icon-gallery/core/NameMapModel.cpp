@@ -5,10 +5,15 @@
 #include "NameMapModel.h"
 
 #include "IconCollection.h"
+#include "IconSnippets.h"
 
 #include "Platform/Qt/IconResources/IconResources.h"
 
 #include <QFont>
+#include <QStringMatcher>
+
+#include <algorithm>
+#include <numeric>
 
 namespace tarn::gallery {
 
@@ -20,33 +25,81 @@ NameMapModel::NameMapModel(QObject* parent)
 void NameMapModel::setEntries(std::vector<NameMapReader::Entry> entries)
 {
     m_entries = std::move(entries);
-    updateShown();
+    for (std::vector<QString>& folded : m_foldedColumns) {
+        folded.clear();
+    }
+    std::vector<QString>& hostNames = m_foldedColumns[HostNameColumn];
+    hostNames.reserve(m_entries.size());
+    for (const NameMapReader::Entry& entry : m_entries) {
+        hostNames.push_back(entry.hostName.toCaseFolded());
+    }
+    sortEntries();
+    updateShown(false);
 }
 
 void NameMapModel::setHostNameFilter(const QString& text)
 {
-    m_hostNameFilter = text;
-    updateShown();
+    const QString folded = text.toCaseFolded();
+    const bool narrowing = folded.contains(m_hostNameFilter);
+    m_hostNameFilter = folded;
+    updateShown(narrowing);
 }
 
 void NameMapModel::setMissingOnly(bool missingOnly)
 {
+    const bool narrowing = missingOnly || !m_missingOnly;
     m_missingOnly = missingOnly;
-    updateShown();
+    updateShown(narrowing);
 }
 
-void NameMapModel::updateShown()
+void NameMapModel::sort(int column, Qt::SortOrder order)
+{
+    // -1 asks for the model's own order: the map's, which is the host names'.
+    m_sortColumn = column >= 0 && column < ColumnCount ? column : HostNameColumn;
+    m_sortOrder = column >= 0 ? order : Qt::AscendingOrder;
+    sortEntries();
+    updateShown(false);
+}
+
+void NameMapModel::sortEntries()
+{
+    m_sorted.resize(m_entries.size());
+    std::iota(m_sorted.begin(), m_sorted.end(), std::size_t{0});
+    std::vector<QString>& keys = m_foldedColumns[static_cast<std::size_t>(m_sortColumn)];
+    if (keys.size() != m_entries.size()) {
+        keys.reserve(m_entries.size());
+        for (const NameMapReader::Entry& entry : m_entries) {
+            keys.push_back(
+                (m_sortColumn == ResourceNameColumn ? entry.resourceName : entry.suggestion)
+                    .toCaseFolded());
+        }
+    }
+    const bool descending = m_sortOrder == Qt::DescendingOrder;
+    std::stable_sort(m_sorted.begin(), m_sorted.end(), [&](std::size_t left, std::size_t right) {
+        return descending ? keys[right] < keys[left] : keys[left] < keys[right];
+    });
+}
+
+void NameMapModel::updateShown(bool narrowing)
 {
     beginResetModel();
+    // Each key typed into the filter narrows what it showed, so only those rows are looked at.
+    std::vector<std::size_t> candidates = narrowing ? std::move(m_shown) : m_sorted;
     m_shown.clear();
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        const NameMapReader::Entry& entry = m_entries[i];
-        if ((!m_missingOnly || !entry.resolves)
-            && entry.hostName.contains(m_hostNameFilter, Qt::CaseInsensitive)) {
+    const QStringMatcher matcher(m_hostNameFilter, Qt::CaseSensitive);
+    for (const std::size_t i : candidates) {
+        if ((!m_missingOnly || !m_entries[i].resolves)
+            && (m_hostNameFilter.isEmpty()
+                || matcher.indexIn(m_foldedColumns[HostNameColumn][i]) >= 0)) {
             m_shown.push_back(i);
         }
     }
     endResetModel();
+}
+
+const NameMapReader::Entry& NameMapModel::shownEntry(const QModelIndex& index) const
+{
+    return m_entries[m_shown[static_cast<std::size_t>(index.row())]];
 }
 
 int NameMapModel::rowCount(const QModelIndex& parent) const
@@ -64,7 +117,7 @@ QVariant NameMapModel::data(const QModelIndex& index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
         return {};
     }
-    const NameMapReader::Entry& entry = m_entries[m_shown[static_cast<std::size_t>(index.row())]];
+    const NameMapReader::Entry& entry = shownEntry(index);
     switch (role) {
     case Qt::DisplayRole:
         switch (index.column()) {
@@ -92,20 +145,27 @@ QVariant NameMapModel::data(const QModelIndex& index, int role) const
         italic.setItalic(true);
         return italic;
     }
-    case Qt::ToolTipRole:
-        if (entry.resolves) {
-            return entry.resourceName;
+    case Qt::ToolTipRole: {
+        // The whole text, which the view may have cut, and why an entry is marked.
+        const QString reason =
+            entry.resolves ? QString()
+            : entry.suggestion.isEmpty()
+                ? tr("\"%1\" is not an icon of the collection").arg(entry.resourceName)
+                : tr("\"%1\" is not an icon of the collection; did you mean \"%2\"?")
+                      .arg(entry.resourceName, entry.suggestion);
+        if (index.column() == SuggestionColumn) {
+            return entry.suggestion;
         }
-        return entry.suggestion.isEmpty()
-                   ? tr("\"%1\" is not an icon of the collection").arg(entry.resourceName)
-                   : tr("\"%1\" is not an icon of the collection; did you mean \"%2\"?")
-                         .arg(entry.resourceName, entry.suggestion);
+        return entry.resolves ? entry.resourceName : reason;
+    }
     case IconNameRole:
-        if (!entry.resolves) {
-            return QString();
-        }
         // The grid names icons without the one ':' that a map may give them.
-        return IconCollection::withoutResourcePrefix(entry.resourceName).toString();
+        return IconCollection::withoutResourcePrefix(entry.resolves ? entry.resourceName
+                                                                    : entry.suggestion)
+            .toString();
+    case CorrectedEntryRole:
+        return IconSnippets::nameMapEntry(
+            entry.hostName, entry.suggestion.isEmpty() ? entry.resourceName : entry.suggestion);
     case ResolvesRole:
         return entry.resolves;
     default:

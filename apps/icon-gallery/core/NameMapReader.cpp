@@ -6,17 +6,13 @@
 
 #include "PathSuggester.h"
 
-#include "Base/Assert/ScopedHandler.h"
 #include "Platform/Qt/IconResources/IconNameMapper.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
-#include <exception>
 #include <filesystem>
 #include <future>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,52 +20,47 @@
 namespace tarn::gallery {
 namespace {
 
-constexpr std::string_view initFunction = "tarn::platform::qt::IconNameMapper::init";
+using platform::qt::IconNameMapper;
 
-// init reports a file that does not parse through the assertion facility: the
-// path (escaped, so without a line feed of its own), a line feed and the parser's
-// text. It also reports every init after the first, which the gallery does on
-// purpose when it opens another map. Every other report goes on to the handler
-// this one replaced.
-class InitReportCatcher {
-public:
-    InitReportCatcher()
-        : m_scope([this](const assert::AssertInfo& info) {
-            const std::size_t lineFeed = info.message.find('\n');
-            if (info.function == initFunction && lineFeed != std::string::npos) {
-                m_parseError = QString::fromUtf8(info.message.substr(lineFeed + 1));
-            } else if (info.function != initFunction
-                       || info.message != "IconNameMapper already initialized.") {
-                m_scope.previous()(info);
-            }
-        })
-    {
-    }
-
-    const std::optional<QString>& parseError() const { return m_parseError; }
-
-private:
-    std::optional<QString> m_parseError;
-    assert::ScopedHandler m_scope;
-};
-
-// init gives an empty table, silently, for a file it cannot open; this tells why. The text is
-// what the duplicate-key scan reads.
-QString readWhole(const QString& mapFile, QByteArray& text)
+// Why a map gave no table, as the reader's outcome tells it.
+QString errorOf(const IconNameMapper::File& file, const QString& mapFile)
 {
-    const QFileInfo info(mapFile);
-    if (!info.exists()) {
-        return QStringLiteral("no such file");
+    switch (file.outcome) {
+    case IconNameMapper::Outcome::missing:
+        return QStringLiteral("cannot read the name map: no such file");
+    case IconNameMapper::Outcome::notRegularFile:
+        return QStringLiteral("cannot read the name map: not a file");
+    case IconNameMapper::Outcome::parseError:
+        return QStringLiteral("not valid JSON: ") + QString::fromStdString(file.error);
+    case IconNameMapper::Outcome::wrongShape:
+    case IconNameMapper::Outcome::outOfRange:
+        return QStringLiteral("not a name map (an object of strings): ")
+               + QString::fromStdString(file.error);
+    case IconNameMapper::Outcome::loaded:
+        return {};
+    case IconNameMapper::Outcome::unreadable:
+    case IconNameMapper::Outcome::notInitialized:
+        break;
     }
-    if (!info.isFile()) {
-        return QStringLiteral("not a file");
+    // The system's reason, where opening tells it.
+    QFile probe(mapFile);
+    return QStringLiteral("cannot read the name map: ")
+           + (probe.open(QIODevice::ReadOnly) ? QStringLiteral("read error") : probe.errorString());
+}
+
+// `text`, or its start and end around an ellipsis when it is longer than `length`.
+QString cutInTheMiddle(const QString& text, qsizetype length)
+{
+    if (text.size() <= length) {
+        return text;
     }
-    QFile file(mapFile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return file.errorString();
-    }
-    text = file.readAll();
-    return {};
+    return text.left(length / 2) + QChar(0x2026) + text.right(length / 2);
+}
+
+QString warnedText(const std::string& text)
+{
+    return NameMapReader::quoted(
+        cutInTheMiddle(QString::fromStdString(text), NameMapReader::maxTextLength));
 }
 
 QString plural(qsizetype count, const char* one, const char* many)
@@ -99,21 +90,77 @@ QString NameMapReader::NameMap::summary() const
 QStringList NameMapReader::NameMap::warnings() const
 {
     QStringList lines;
-    for (const DuplicateKeyScanner::Duplicate& duplicate : duplicateKeys) {
+    const auto keyCount = static_cast<qsizetype>(duplicateKeys.size());
+    for (qsizetype i = 0; i < std::min<qsizetype>(keyCount, maxWarnedKeys); ++i) {
+        const DuplicateKeyScanner::Duplicate& duplicate =
+            duplicateKeys[static_cast<std::size_t>(i)];
+        const auto memberCount = static_cast<qsizetype>(duplicate.members.size());
+        // Beyond the limit, the first lines and the last, which is the one that counts.
+        const qsizetype listed = memberCount > maxListedLines ? maxListedLines - 1 : memberCount;
+        const auto member = [&](qsizetype at) {
+            const DuplicateKeyScanner::Member& chosen =
+                duplicate.members[static_cast<std::size_t>(at)];
+            // One arg() with every part: a chained one would read a "%2" inside a key as its own.
+            return QStringLiteral("line %1 -> %2")
+                .arg(QString::number(chosen.line), warnedText(chosen.value));
+        };
         QStringList members;
-        // One arg() with every part: a chained one would read a "%2" inside a key
-        // as its own.
-        for (const DuplicateKeyScanner::Member& member : duplicate.members) {
-            members.append(
-                QStringLiteral("line %1 -> \"%2\"")
-                    .arg(QString::number(member.line), QString::fromStdString(member.value)));
+        for (qsizetype at = 0; at < listed; ++at) {
+            members.append(member(at));
         }
-        lines.append(QStringLiteral("\"%1\" is given %2 times; the reader keeps the last: %3")
-                         .arg(QString::fromStdString(duplicate.key),
-                              QString::number(duplicate.members.size()),
+        if (listed < memberCount) {
+            members.append(QStringLiteral("%1 more").arg(memberCount - listed - 1));
+            members.append(member(memberCount - 1));
+        }
+        lines.append(QStringLiteral("%1 is given %2 times; the reader keeps the last: %3")
+                         .arg(warnedText(duplicate.key), QString::number(memberCount),
                               members.join(QStringLiteral(", "))));
     }
+    if (keyCount > maxWarnedKeys) {
+        lines.append(
+            QStringLiteral("and %1 more keys given more than once").arg(keyCount - maxWarnedKeys));
+    }
     return lines;
+}
+
+QString NameMapReader::quoted(QStringView text)
+{
+    QString escaped;
+    escaped.reserve(text.size() + 2);
+    appendQuoted(escaped, text);
+    return escaped;
+}
+
+void NameMapReader::appendQuoted(QString& escaped, QStringView text)
+{
+    escaped.append(QLatin1Char('"'));
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '"':
+            escaped.append(QLatin1String("\\\""));
+            break;
+        case '\\':
+            escaped.append(QLatin1String("\\\\"));
+            break;
+        case '\n':
+            escaped.append(QLatin1String("\\n"));
+            break;
+        case '\r':
+            escaped.append(QLatin1String("\\r"));
+            break;
+        case '\t':
+            escaped.append(QLatin1String("\\t"));
+            break;
+        default:
+            // C0, DEL and C1: what a terminal may take for a command.
+            if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0)) {
+                escaped.append(QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0')));
+            } else {
+                escaped.append(c);
+            }
+        }
+    }
+    escaped.append(QLatin1Char('"'));
 }
 
 NameMapReader::NameMapReader(const IconCollection& collection)
@@ -121,33 +168,34 @@ NameMapReader::NameMapReader(const IconCollection& collection)
 {
 }
 
-NameMapReader::NameMap NameMapReader::read(const QString& mapFile) const
+NameMapReader::NameMap NameMapReader::read(const QString& mapFile, std::stop_token stop) const
 {
-    using platform::qt::IconNameMapper;
     NameMap map;
-    QByteArray text;
-    if (const QString reason = readWhole(mapFile, text); !reason.isEmpty()) {
-        map.error = QStringLiteral("cannot read the name map: ") + reason;
+    const auto cancelled = [&] {
+        map.cancelled = true;
+        map.error = QStringLiteral("reading cancelled");
+        map.entries.clear();
         return map;
-    }
-    // The scan needs nothing of init, and runs beside it: on a large map each takes a good
-    // part of a second.
+    };
+    const std::filesystem::path path(QFile::encodeName(mapFile).toStdString());
+    // The scan reads the text on its own and runs beside the reader: on a large map each
+    // takes a good part of a second.
     std::future<std::vector<DuplicateKeyScanner::Duplicate>> duplicateKeys =
-        std::async(std::launch::async, [&text] {
+        std::async(std::launch::async, [&mapFile] {
+            QFile file(mapFile);
+            if (!file.open(QIODevice::ReadOnly)) {
+                return std::vector<DuplicateKeyScanner::Duplicate>{};
+            }
+            const QByteArray text = file.readAll();
             return DuplicateKeyScanner::scan(std::string_view(text.constData(), text.size()));
         });
-    try {
-        const std::filesystem::path path(QFile::encodeName(mapFile).toStdString());
-        const InitReportCatcher catcher;
-        IconNameMapper::init(path);
-        if (catcher.parseError()) {
-            map.error = QStringLiteral("not valid JSON: ") + *catcher.parseError();
-            return map;
-        }
-    } catch (const std::exception& error) {
-        map.error = QStringLiteral("not a name map (an object of strings): ")
-                    + QString::fromUtf8(error.what());
+    const IconNameMapper::File file = IconNameMapper::read(path);
+    if (file.outcome != IconNameMapper::Outcome::loaded) {
+        map.error = errorOf(file, mapFile);
         return map;
+    }
+    if (stop.stop_requested()) {
+        return cancelled();
     }
 
     const PathSuggester suggester(m_collection.iconNames());
@@ -161,9 +209,13 @@ NameMapReader::NameMap NameMapReader::read(const QString& mapFile) const
         QString suggestion;
     };
     std::unordered_map<std::string_view, Resolution> known;
-    const auto& table = IconNameMapper::get().nameMap();
-    map.entries.reserve(table.size());
-    for (const auto& [name, resourceName] : table) {
+    map.entries.reserve(file.entries.size());
+    for (const auto& [name, resourceName] : file.entries) {
+        // Often enough to stop at once, seldom enough to cost nothing.
+        constexpr std::size_t stopCheckInterval = 4096;
+        if (map.entries.size() % stopCheckInterval == 0 && stop.stop_requested()) {
+            return cancelled();
+        }
         auto found = known.find(resourceName);
         if (found == known.end()) {
             QString resource = QString::fromStdString(resourceName);
@@ -184,7 +236,7 @@ NameMapReader::NameMap NameMapReader::read(const QString& mapFile) const
                                resolution.resolves, resolution.suggestion});
     }
     map.duplicateKeys = duplicateKeys.get();
-    return map;
+    return stop.stop_requested() ? cancelled() : map;
 }
 
 } // namespace tarn::gallery

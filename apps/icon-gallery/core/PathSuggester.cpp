@@ -64,6 +64,10 @@ PathSuggester::PathSuggester(QStringList iconNames)
         m_foldedNames.append(folded);
         m_byFoldedName[folded].append(i);
         m_foldedDirectories.insert(folded.section(QLatin1Char('/'), 0, 1));
+        const Keys keys = keysOf(folded);
+        for (std::size_t kind = 0; kind < keyKinds; ++kind) {
+            m_byKey[kind][keys[kind]].append(i);
+        }
         for (const std::uint64_t hash : deletionHashes(folded)) {
             m_byDeletion.emplace(hash, i);
             m_deletionSeen[seenBit(hash)] = true;
@@ -104,7 +108,58 @@ std::vector<std::uint64_t> PathSuggester::deletionHashes(QStringView folded) con
     return hashes;
 }
 
+PathSuggester::Keys PathSuggester::keysOf(QStringView folded)
+{
+    const qsizetype slash = folded.lastIndexOf(QLatin1Char('/'));
+    const QStringView directory = folded.first(slash + 1);
+    const QStringView fileName = folded.sliced(slash + 1);
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QStringView stem = dot > 0 ? fileName.first(dot) : fileName;
+    // A design size is "_16x16" at the stem's end.
+    QStringView base = stem;
+    const qsizetype underscore = stem.lastIndexOf(QLatin1Char('_'));
+    if (underscore > 0) {
+        const QStringView size = stem.sliced(underscore + 1);
+        const qsizetype x = size.indexOf(QLatin1Char('x'));
+        const auto digits = [](QStringView text) {
+            return !text.isEmpty()
+                   && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+        };
+        if (x > 0 && digits(size.first(x)) && digits(size.sliced(x + 1))) {
+            base = stem.first(underscore);
+        }
+    }
+    return {directory.toString().append(stem), fileName.toString(),
+            directory.toString().append(base), base.toString()};
+}
+
 QString PathSuggester::suggest(QStringView name) const
+{
+    QString normalized = name.toString();
+    if (normalized.startsWith(QLatin1String("qrc:"), Qt::CaseInsensitive)) {
+        normalized.replace(0, 4, QStringLiteral(":"));
+    }
+    normalized.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString suggestion = suggestNormalized(normalized);
+    return suggestion == name ? QString() : suggestion;
+}
+
+QString PathSuggester::sameIconOtherwiseNamed(QStringView folded) const
+{
+    const Keys keys = keysOf(folded);
+    if (keys[1].isEmpty()) {
+        return {}; // no file name
+    }
+    for (std::size_t kind = 0; kind < keyKinds; ++kind) {
+        const auto found = m_byKey[kind].constFind(keys[kind]);
+        if (found != m_byKey[kind].cend()) {
+            return found->size() == 1 ? m_names[found->front()] : QString();
+        }
+    }
+    return {};
+}
+
+QString PathSuggester::suggestNormalized(QStringView name) const
 {
     const bool colon = name.startsWith(QLatin1Char(':'));
     QStringView core = name;
@@ -117,12 +172,12 @@ QString PathSuggester::suggest(QStringView name) const
     if (const auto same = m_byFoldedName.constFind(folded); same != m_byFoldedName.cend()) {
         // Two icons may differ in letter case alone: the one spelt most like the name wins.
         const QString best = spelledMostLike(core, {same->cbegin(), same->cend()});
-        const QString suggestion = best.isEmpty() ? QString() : prefix + best;
-        return suggestion == name ? QString() : suggestion;
+        return best.isEmpty() ? QString() : prefix + best;
     }
     const QString near = nearest(folded, core);
     if (near.isEmpty()) {
-        return {};
+        const QString other = sameIconOtherwiseNamed(folded);
+        return other.isEmpty() ? QString() : prefix + other;
     }
     // A directory names no icon, however near one is.
     QStringView directory = folded;

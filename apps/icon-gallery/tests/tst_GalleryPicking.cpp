@@ -219,9 +219,11 @@ TEST_F(GalleryPicking, WithoutASelectionNothingIsCopiedOrExported)
     EXPECT_FALSE(QFileInfo::exists(outputPath("none.png")));
 }
 
-TEST_F(GalleryPicking, CtrlCInTheNameMapPanelCopiesTheEntryAsTheMapGivesIt)
+TEST_F(GalleryPicking, CtrlCInTheNameMapPanelCopiesTheEntryCorrected)
 {
     ASSERT_EQ(window.openNameMap(QStringLiteral(TARN_NAME_MAPS "/mixed.json")), QString());
+    // The shown window reads it beside its event loop.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.nameMapPanel()->isReading(); }));
     window.selectIcon(lock);
     QTreeView* entries = window.nameMapPanel()->entryView();
     const struct {
@@ -231,8 +233,10 @@ TEST_F(GalleryPicking, CtrlCInTheNameMapPanelCopiesTheEntryAsTheMapGivesIt)
     } rows[] = {
         {"resource path with its ':'", "Lock, as a resource path",
          R"("Lock, as a resource path": ":/misc/Lock_16x16.svg")"},
-        {"entry that does not resolve", "Missing lock",
+        {"entry that does not resolve, nor suggests an icon", "Missing lock",
          R"("Missing lock": "/misc/NoLock_16x16.svg")"},
+        {"entry with a suggestion", "Lock, lower case",
+         R"("Lock, lower case": "/misc/Lock_16x16.svg")"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

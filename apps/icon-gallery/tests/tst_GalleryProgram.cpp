@@ -600,13 +600,36 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GalleryProgram, CheckMapGivesTheParseErrorOfAPathWithALineFeed)
 {
-    // The library reports the path, a line feed and the parser's text in one message.
+    // The library reports the path, a line feed and the parser's text in one message; the
+    // terminal is shown the line feed escaped.
     const QString map = outputPath("two\nlines.json");
     ASSERT_TRUE(QFile::copy(mapPath("malformed.json"), map));
     const ProgramRun run = runGallery({"--check-map", map});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.err.contains(map + ": not valid JSON: [json.exception.parse_error.101]"))
+    EXPECT_TRUE(run.err.contains(outputPath("two\\nlines.json")
+                                 + ": not valid JSON: [json.exception.parse_error.101]"))
         << run.err.toStdString();
+}
+
+TEST_F(GalleryProgram, CheckMapEscapesWhatATerminalWouldObey)
+{
+    const QString map = outputPath("controls.json");
+    QFile file(map);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"Bell\u0007": "/misc/\u001b[2JLock.svg", "Tab\t": "/misc/Lock_16x16.svg",)"
+               R"( "Tab\t": "/misc/a\nb.svg"})");
+    file.close();
+    const ProgramRun run = runGallery({"--check-map", map});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.contains(R"(missing: "Bell\u0007" -> "/misc/\u001b[2JLock.svg")"))
+        << run.out.toStdString();
+    EXPECT_TRUE(
+        run.out.contains(R"(warning: "Tab\t" is given 2 times; the reader keeps the )"
+                         R"(last: line 1 -> "/misc/Lock_16x16.svg", line 1 -> "/misc/a\nb.svg")"))
+        << run.out.toStdString();
+    for (const QChar c : run.out) {
+        EXPECT_TRUE(c == '\n' || c.unicode() >= 0x20) << int(c.unicode());
+    }
 }
 
 TEST(GalleryProgramWindow, RefusesAMapThatCannotBeRead)

@@ -28,8 +28,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +44,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 using tarn::gallery::GallerySizes;
 using tarn::gallery::GalleryWindow;
@@ -169,6 +173,26 @@ protected:
     {
         return window.iconView()->currentIndex().data(IconListModel::IconNameRole).toString();
     }
+
+    // A shown window reads a map beside its event loop. The limit is ctest's, not a goal.
+    void waitForNameMap() const
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.nameMapPanel()->isReading(); }, 600'000));
+    }
+
+    static QString writeMap(const QTemporaryDir& directory, const QString& name,
+                            const std::function<QByteArray(int)>& member, int count)
+    {
+        const QString mapFile = directory.filePath(name);
+        QFile file(mapFile);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\n");
+        for (int i = 0; i < count; ++i) {
+            file.write(member(i) + (i + 1 < count ? ",\n" : "\n"));
+        }
+        file.write("}\n");
+        return mapFile;
+    }
 };
 
 struct NameMapFilterRow {
@@ -236,7 +260,11 @@ TEST_F(GalleryWindowTest, FilterAndDirectoryNarrowTheIconsAsYouType)
                 }
             }
         }
-        EXPECT_EQ(shownFileNames(), expected);
+        // In any order: how the search ranks is its own test's business.
+        QStringList shownNames = shownFileNames();
+        shownNames.sort();
+        expected.sort();
+        EXPECT_EQ(shownNames, expected);
     }
 
     // Typing narrows one key at a time, and clearing the box brings every icon back.
@@ -446,8 +474,12 @@ TEST_F(GalleryWindowNameMap, OpensThroughTheFileMenu)
     QTest::keyClick(fileName, Qt::Key_Return);
 
     EXPECT_TRUE(window.nameMapPanel()->isVisible());
+    waitForNameMap();
     EXPECT_EQ(window.nameMapPanel()->summaryLabel()->text(),
-              "mixed.json: 6 entries, 4 resolve, 2 missing, 1 warning\n"
+              "mixed.json: 6 entries, 4 resolve, 2 missing, 1 warning");
+    const QListWidget* warnings = window.nameMapPanel()->warningList();
+    ASSERT_EQ(warnings->count(), 1);
+    EXPECT_EQ(warnings->item(0)->text(),
               R"("Star" is given 2 times; the reader keeps the last: line 7 -> "/misc/star.png", )"
               R"(line 8 -> "/misc/star.png")");
     EXPECT_EQ(entries()->rowCount(), 6);
@@ -554,6 +586,10 @@ TEST_F(GalleryWindowNameMap, ChoosingAnEntrySelectsItsIconInTheGrid)
     clickEntry("Lock, as a resource path");
     EXPECT_EQ(currentIconName(), "/misc/Lock_16x16.svg");
 
+    // An entry that does not resolve selects the icon suggested for it.
+    clickEntry("Lock, lower case");
+    EXPECT_EQ(currentIconName(), "/misc/Lock_16x16.svg");
+
     // No icon to select: the grid and the details are cleared.
     clickEntry("Missing lock");
     EXPECT_FALSE(window.iconView()->currentIndex().isValid());
@@ -579,35 +615,87 @@ TEST_F(GalleryWindowNameMap, AMapThatCannotBeReadShowsWhyAndAnotherCanBeOpened)
     EXPECT_TRUE(recorder.records().empty()) << recorder.records().front().message;
 }
 
-TEST_F(GalleryWindowNameMap, KeepsTheEventLoopRunningWhileItReadsAMap)
+TEST_F(GalleryWindowNameMap, TakesInputWhileItReadsAMapAndCanBeCancelled)
 {
     QTemporaryDir directory;
-    const QString mapFile = directory.filePath(QStringLiteral("large.json"));
-    QFile file(mapFile);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     constexpr int keyCount = 20'000;
-    file.write("{\n");
-    for (int i = 0; i < keyCount; ++i) {
-        const QByteArray value =
-            i % 4 == 3 ? "/nowhere/" + QByteArray::number(i) + ".svg" : "/misc/Lock_16x16.svg";
-        file.write("\"Key " + QByteArray::number(i) + "\": \"" + value + "\""
-                   + (i + 1 < keyCount ? ",\n" : "\n"));
-    }
-    file.write("}\n");
-    file.close();
+    const QString mapFile = writeMap(
+        directory, "large.json",
+        [](int i) {
+            const QByteArray value =
+                i % 4 == 3 ? "/nowhere/" + QByteArray::number(i) + ".svg" : "/misc/Lock_16x16.svg";
+            return "\"Key " + QByteArray::number(i) + "\": \"" + value + "\"";
+        },
+        keyCount);
 
     window.show();
-    int ticks = 0;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
-    ticker.start(0);
     EXPECT_EQ(window.openNameMap(mapFile), QString());
-    ticker.stop();
-    EXPECT_GT(ticks, 0);
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(window.nameMapPanel()->isReading());
+    EXPECT_TRUE(window.nameMapPanel()->cancelButton()->isVisible());
+    // Keys go to the search meanwhile.
+    QTest::keyClicks(window.filterEdit(), "lock");
+    EXPECT_EQ(window.filterEdit()->text(), "lock");
+    waitForNameMap();
+    EXPECT_FALSE(window.nameMapPanel()->cancelButton()->isVisible());
     EXPECT_EQ(entries()->rowCount(), keyCount);
     EXPECT_EQ(window.nameMapPanel()->summaryLabel()->text(),
               "large.json: 20000 entries, 15000 resolve, 5000 missing, 0 warnings");
+
+    // Cancelled, the map shows nothing, and what the stopped reading still delivers is dropped.
+    window.openNameMap(mapFile);
+    QSignalSpy shown(window.nameMapPanel(), &tarn::gallery::NameMapPanel::nameMapShown);
+    window.nameMapPanel()->cancelButton()->click();
+    EXPECT_FALSE(window.nameMapPanel()->isReading());
+    EXPECT_EQ(window.nameMapPanel()->summaryLabel()->text(), "large.json: reading cancelled");
+    EXPECT_EQ(entries()->rowCount(), 0);
+    window.openNameMap(mapPath("one-missing.json"));
+    waitForNameMap();
+    EXPECT_EQ(columnTexts(entries(), NameMapModel::HostNameColumn), (QStringList{"Gone", "Lock"}));
+    QTest::qWait(100);
+    EXPECT_EQ(columnTexts(entries(), NameMapModel::HostNameColumn), (QStringList{"Gone", "Lock"}));
+    EXPECT_EQ(shown.count(), 2);
+}
+
+TEST_F(GalleryWindowNameMap, OpensHugeDuplicateMapsWithBoundedWarnings)
+{
+    QTemporaryDir directory;
+    const struct {
+        const char* name;
+        QString mapFile;
+        QString summary;
+        int warningLines;
+    } rows[] = {
+        {"one key 100,000 times",
+         writeMap(
+             directory, "one-key.json",
+             [](int i) { return "\"Lock\": \"/misc/v" + QByteArray::number(i) + ".svg\""; },
+             100'000),
+         "one-key.json: 1 entry, 0 resolve, 1 missing, 1 warning", 1},
+        {"200,000 keys given twice",
+         writeMap(
+             directory, "many-keys.json",
+             [](int i) {
+                 const QByteArray key = "\"K" + QByteArray::number(i / 2) + "\"";
+                 return key + ": \"/misc/star.png\"";
+             },
+             400'000),
+         "many-keys.json: 200000 entries, 200000 resolve, 0 missing, 200000 warnings",
+         tarn::gallery::NameMapReader::maxWarnedKeys + 1},
+    };
+    window.show();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        window.openNameMap(row.mapFile);
+        waitForNameMap();
+        EXPECT_EQ(window.nameMapPanel()->summaryLabel()->text(), row.summary);
+        const QListWidget* warnings = window.nameMapPanel()->warningList();
+        ASSERT_EQ(warnings->count(), row.warningLines);
+        for (int line = 0; line < warnings->count(); ++line) {
+            EXPECT_LT(warnings->item(line)->text().size(), 1000);
+        }
+        // Laid out and painted without waiting on the warnings.
+        window.repaint();
+    }
 }
 
 TEST(GalleryProgramWindow, OpensWithTheMapGivenByMap)

@@ -29,12 +29,30 @@ protected:
     QStringList goodMatches(const QString& query) const
     {
         QStringList names;
-        const auto found = search.find(query);
+        const auto found = search.find(query).ranks;
         for (auto it = found.cbegin(); it != found.cend(); ++it) {
             if (it.value().isGood()) {
                 names.append(it.key());
             }
         }
+        return names;
+    }
+
+    // The icons found, best first and otherwise in the collection's order, as the grid shows
+    // them.
+    QStringList ranked(const QString& query) const
+    {
+        const auto found = search.find(query).ranks;
+        QStringList names = found.keys();
+        const QStringList all = collection.iconNames();
+        std::sort(names.begin(), names.end(), [&](const QString& left, const QString& right) {
+            const IconSearch::Rank a = found.value(left);
+            const IconSearch::Rank b = found.value(right);
+            if (a < b || b < a) {
+                return a < b;
+            }
+            return all.indexOf(left) < all.indexOf(right);
+        });
         return names;
     }
 
@@ -94,6 +112,21 @@ TEST_F(IconSearchTest, FindsWhatEachQueryMeans)
          "lock 16",
          {"/misc/Lock_16x16.svg", "/mappedFromDrc/Lock_16x16.svg"},
          {"/misc/Lock_20x20.svg"}},
+        {"hyphen as a space", "zoom-in", {"/mappedFromDrc/ZoomIn_20x20.svg"}, {}},
+        {"underscore as a space", "zoom_in", {"/mappedFromDrc/ZoomIn_20x20.svg"}, {}},
+        {"pasted resource path",
+         ":/misc/Lock_16x16.svg",
+         {"/misc/Lock_16x16.svg"},
+         {"/misc/Lock_20x20.svg", "/mappedFromDrc/Lock_16x16.svg"}},
+        {"pasted resource address", "qrc:/misc/Lock_20x20.svg", {"/misc/Lock_20x20.svg"}, {}},
+        {"one slipped character", "lok", {"/misc/Lock_16x16.svg"}, {}},
+        {"two characters swapped", "lcok 20", {"/misc/Lock_20x20.svg"}, {"/misc/Lock_16x16.svg"}},
+        {"everyday word for what the drawing shows",
+         "cold",
+         {"/mappedFromDrc/CoolingCoil_20x20.svg"},
+         {}},
+        {"everyday word for a bolt", "electric", {"/IFC/IfcElectricMotor_20x20.svg"}, {}},
+        {"a word said twice counts once", "lock lock", {"/misc/Lock_16x16.svg"}, {}},
         {"letter case ignored", "LoCk", {"/misc/Lock_16x16.svg"}, {}},
         {"characters that mean something to a pattern",
          "(asxref)",
@@ -114,7 +147,7 @@ TEST_F(IconSearchTest, FindsWhatEachQueryMeans)
 
 TEST_F(IconSearchTest, RanksWordsBeforeWordStartsAliasesAndInnerMatches)
 {
-    const auto found = search.find("lamp");
+    const auto found = search.find("lamp").ranks;
     const char* const bestFirst[] = {
         "/IFC/IfcLamp_16x16.svg",                // a word of the name
         "/mappedFromDrc/Lamps_20x20.svg",        // the start of one
@@ -132,12 +165,107 @@ TEST_F(IconSearchTest, RanksWordsBeforeWordStartsAliasesAndInnerMatches)
     EXPECT_FALSE(found.value("/mappedFromDrc/GroundClamps_20x20.svg").isGood());
 }
 
+TEST_F(IconSearchTest, PutsThePlainIconFirstAndMatchesInsideWordsLast)
+{
+    struct OrderRow {
+        const char* query;
+        QStringList first;       // the best matches, in any order among themselves
+        QStringList thenInOrder; // each ranked before the next
+    };
+    const OrderRow rows[] = {
+        {"lock",
+         {"/misc/Lock_16x16.svg", "/misc/Lock_20x20.svg", "/mappedFromDrc/Lock_16x16.svg"},
+         {"/mappedFromDrc/Unlock_16x16.svg", "/mappedFromDrc/PurgeTitleBlock_20x20.svg"}},
+        {"lock",
+         {},
+         {"/mappedFromDrc/Unlock_20x20.svg", "/mappedFromDrc/RotateClockwise_20x20.svg"}},
+        {"help",
+         {"/mappedFromDrc/Help_20x20.svg"},
+         {"/mappedFromDrc/HelpGeometry_20x20.svg", "/mappedFromDrc/Questionmark_20x20.svg"}},
+        {"print", {"/mappedFromDrc/Print_16x16.svg", "/mappedFromDrc/Print_20x20.svg"}, {}},
+        {"save", {"/mappedFromDrc/Save_20x20.svg"}, {}},
+        {"open", {"/mappedFromDrc/Open_20x20.svg"}, {}},
+        {"copy", {"/mappedFromDrc/Copy_20x20.svg"}, {}},
+        {"move", {"/mappedFromDrc/Move_20x20.svg"}, {}},
+        {"import", {"/mappedFromDrc/Import_20x20.svg", "/mappedFromDrc/Import_20x20-1.svg"}, {}},
+        {"zoom in", {"/mappedFromDrc/ZoomIn_20x20.svg"}, {}},
+        {"lock 16",
+         {"/misc/Lock_16x16.svg", "/mappedFromDrc/Lock_16x16.svg"},
+         {"/mappedFromDrc/Unlock_16x16.svg"}},
+        {"lok",
+         {"/misc/Lock_16x16.svg", "/misc/Lock_20x20.svg", "/mappedFromDrc/Lock_16x16.svg"},
+         {}},
+    };
+    for (const OrderRow& row : rows) {
+        SCOPED_TRACE(row.query);
+        const QStringList found = ranked(row.query);
+        ASSERT_GE(found.size(), row.first.size() + row.thenInOrder.size());
+        for (const QString& name : row.first) {
+            EXPECT_LT(found.indexOf(name), row.first.size()) << name.toStdString();
+        }
+        qsizetype previous = row.first.size() - 1;
+        for (const QString& name : row.thenInOrder) {
+            const qsizetype at = found.indexOf(name);
+            EXPECT_GT(at, previous) << name.toStdString();
+            previous = at;
+        }
+    }
+}
+
+TEST_F(IconSearchTest, ShowsPartialMatchesOnlyWhenNothingMatchesEveryWord)
+{
+    const auto found = search.find("lock 16 qqqzzz").ranks;
+    ASSERT_TRUE(found.contains("/misc/Lock_16x16.svg"));
+    EXPECT_TRUE(found.value("/misc/Lock_16x16.svg").isPartial());
+    EXPECT_FALSE(found.value("/misc/Lock_16x16.svg").isGood());
+    EXPECT_TRUE(found.contains("/mappedFromDrc/Lock_16x16.svg"));
+    // Those that miss more words, match none, or match only inside a word are left out.
+    EXPECT_FALSE(found.contains("/misc/Lock_20x20.svg"));
+    EXPECT_FALSE(found.contains("/mappedFromDrc/Save_20x20.svg"));
+    EXPECT_FALSE(found.contains("/mappedFromDrc/RotateClockwise_20x20.svg"));
+
+    const auto all = search.find("lock 16").ranks;
+    EXPECT_TRUE(all.value("/misc/Lock_16x16.svg").isGood());
+    EXPECT_FALSE(all.contains("/misc/Lock_20x20.svg"));
+}
+
+TEST_F(IconSearchTest, TellsWhatASlippedWordWasTakenFor)
+{
+    const struct {
+        QString query;
+        QString didYouMean;
+    } rows[] = {
+        {"lok", "lock"}, {"lok 16", "lock 16"}, {"lock", ""}, {"loc", ""}, // being typed
+        {"qqqzzz", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.query.toStdString());
+        EXPECT_EQ(search.find(row.query).didYouMean, row.didYouMean);
+    }
+}
+
+TEST_F(IconSearchTest, BoundsTheQueryItSearchesFor)
+{
+    QStringList pasted;
+    for (int i = 0; i < 5000; ++i) {
+        pasted.append(QStringLiteral("word%1").arg(i));
+    }
+    const QStringList words = IconSearch::queryWords(pasted.join(' '));
+    EXPECT_LE(words.size(), IconSearch::maxWords);
+    EXPECT_EQ(IconSearch::queryWords(QString(10'000, 'a')).value(0).size(),
+              IconSearch::maxWordLength);
+    EXPECT_EQ(IconSearch::queryWords("Lock lock LOCK"), QStringList{"lock"});
+    EXPECT_EQ(IconSearch::queryWords("qrc:/misc/Lock_16x16.svg"),
+              (QStringList{"/misc/lock", "16x16.svg"}));
+    EXPECT_EQ(IconSearch::queryWords(" zoom-in:out "), (QStringList{"zoom", "in", "out"}));
+}
+
 TEST_F(IconSearchTest, EmptyQueryFindsEveryIconAndNonsenseNone)
 {
-    EXPECT_EQ(search.find({}).size(), collection.iconCount());
-    EXPECT_EQ(search.find("   ").size(), collection.iconCount());
-    EXPECT_TRUE(search.find("qqqzzz").isEmpty());
-    EXPECT_TRUE(search.find("lock qqqzzz").isEmpty());
+    EXPECT_EQ(search.find({}).ranks.size(), collection.iconCount());
+    EXPECT_EQ(search.find("   ").ranks.size(), collection.iconCount());
+    EXPECT_TRUE(search.find("qqqzzz").ranks.isEmpty());
+    EXPECT_TRUE(search.find("qqqzzz xxxyyy").ranks.isEmpty());
 }
 
 TEST_F(IconSearchTest, FilterModelShowsTheBestMatchesFirstAndTheRestInListOrder)
@@ -166,6 +294,17 @@ TEST_F(IconSearchTest, FilterModelShowsTheBestMatchesFirstAndTheRestInListOrder)
                                     "/mappedFromDrc/PurgeTitleBlock_20x20.svg"}));
     filtered.setQuery("lock 16");
     EXPECT_EQ(shown(), QStringList{"/misc/Lock_16x16.svg"});
+    EXPECT_EQ(filtered.fullMatchCount(), 1);
+    filtered.setQuery("lock qqqzzz");
+    EXPECT_EQ(shown(), (QStringList{"/misc/Lock_20x20.svg", "/misc/Lock_16x16.svg"}));
+    EXPECT_EQ(filtered.fullMatchCount(), 0);
+    const auto startsPartial = [&](int row) {
+        return filtered.index(row, 0)
+            .data(tarn::gallery::IconFilterModel::StartsPartialMatchesRole)
+            .toBool();
+    };
+    EXPECT_TRUE(startsPartial(0));
+    EXPECT_FALSE(startsPartial(1));
     filtered.setQuery({});
     EXPECT_EQ(filtered.rowCount(), 5);
 }

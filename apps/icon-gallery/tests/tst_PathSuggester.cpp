@@ -64,6 +64,37 @@ TEST(PathSuggester, SuggestsTheIconOfTheCollectionThatWasMeant)
         });
 }
 
+TEST(PathSuggester, SuggestsTheSameIconUnderAnotherDirectorySizeOrExtension)
+{
+    expectSuggestions(
+        PathSuggester(IconCollection::fromResources().iconNames()),
+        {
+            {"wrong directory, one icon of that name", "/mappedFromDrc/Lock_20x20.svg",
+             "/misc/Lock_20x20.svg"},
+            {"wrong directory, with its colon", ":/IFC/Save_20x20.svg",
+             ":/mappedFromDrc/Save_20x20.svg"},
+            {"wrong directory, two icons of that name", "/Search/Lock_16x16.svg", {}},
+            {"missing size, one size", "/mappedFromDrc/Save.svg", "/mappedFromDrc/Save_20x20.svg"},
+            {"missing size, two sizes", "/misc/Lock.svg", {}},
+            {"wrong size, one size", "/mappedFromDrc/Open_16x16.svg",
+             "/mappedFromDrc/Open_20x20.svg"},
+            {"wrong size, two sizes", "/misc/Lock_24x24.svg", {}},
+            {"png for svg", "/misc/Lock_16x16.png", "/misc/Lock_16x16.svg"},
+            {"svg for png", "/misc/star.svg", "/misc/star.png"},
+            {"backslashes", "\\misc\\Lock_16x16.svg", "/misc/Lock_16x16.svg"},
+            {"backslashes and a colon", ":\\misc\\Lock_20x20.svg", ":/misc/Lock_20x20.svg"},
+            {"qrc address", "qrc:/misc/Lock_16x16.svg", ":/misc/Lock_16x16.svg"},
+            {"qrc address with a slip", "qrc:/misc/Lock_16x16.sv", ":/misc/Lock_16x16.svg"},
+            {"bare file name, one icon", "Open_20x20.svg", "/mappedFromDrc/Open_20x20.svg"},
+            {"bare file name, two icons", "Lock_16x16.svg", {}},
+            {"bare name without size or extension", "Save", "/mappedFromDrc/Save_20x20.svg"},
+            {"size and directory both wrong", "/misc/Save_16x16.svg",
+             "/mappedFromDrc/Save_20x20.svg"},
+            {"a directory alone", "/IFC/", {}},
+            {"nothing like an icon", "/misc/Nothing_16x16.png", {}},
+        });
+}
+
 TEST(PathSuggester, ChoosesOnlyWhereOneIconIsNearest)
 {
     expectSuggestions(

@@ -19,7 +19,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -31,13 +30,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include "Platform/Qt/IconResources/IconResources.h"
@@ -48,36 +45,6 @@
 #include <numeric>
 
 namespace tarn::gallery {
-
-namespace {
-
-// A large map takes a second or more to read. The reading runs beside the event loop, so that
-// the window keeps painting and shows that it is busy, and the caller still gets the outcome.
-// Input waits meanwhile: a second map opened now would be read by a second init of the one
-// IconNameMapper at the same time.
-NameMapReader::NameMap readBesideEventLoop(const NameMapReader& reader, const QString& mapFile,
-                                           QWidget* window)
-{
-    NameMapReader::NameMap map;
-    const std::unique_ptr<QThread> reading(QThread::create([&] { map = reader.read(mapFile); }));
-    QProgressDialog progress(
-        QCoreApplication::translate("tarn::gallery::GalleryWindow", "Reading %1…")
-            .arg(QFileInfo(mapFile).fileName()),
-        QString(), 0, 0, window);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    QEventLoop loop;
-    QObject::connect(reading.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    reading->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    // The loop also ends when the application quits.
-    reading->wait();
-    QApplication::restoreOverrideCursor();
-    return map;
-}
-
-} // namespace
 
 GalleryWindow::GalleryWindow(IconCollection collection, QWidget* parent)
     : QWidget(parent)
@@ -429,14 +396,15 @@ IconExporter::FileResult GalleryWindow::exportSelectedIcon(const QString& file, 
 
 QString GalleryWindow::openNameMap(const QString& mapFile)
 {
-    const NameMapReader reader(m_collection);
-    // Before the window shows, nothing can freeze, and an event loop run here would run the
-    // caller's queued work too early.
-    const NameMapReader::NameMap map =
-        isVisible() ? readBesideEventLoop(reader, mapFile, this) : reader.read(mapFile);
-    m_nameMap->showNameMap(mapFile, map);
     m_nameMap->show();
     m_lastMapFile = mapFile;
+    if (isVisible()) {
+        m_nameMap->readNameMap(m_collection, mapFile);
+        return {};
+    }
+    // Before the window shows, nothing can freeze, and the caller wants to know the outcome.
+    const NameMapReader::NameMap map = NameMapReader(m_collection).read(mapFile);
+    m_nameMap->showNameMap(mapFile, map);
     return map.error;
 }
 
@@ -469,8 +437,14 @@ void GalleryWindow::selectIcon(const QString& iconName)
 
 void GalleryWindow::updateCount()
 {
-    m_count->setText(
-        tr("%1 of %2 icons").arg(m_filtered->rowCount()).arg(m_collection.iconCount()));
+    QString text = tr("%1 of %2 icons").arg(m_filtered->rowCount()).arg(m_collection.iconCount());
+    if (const int full = m_filtered->fullMatchCount(); full < m_filtered->rowCount()) {
+        text += tr("; %1 match every word").arg(full);
+    }
+    if (!m_filtered->didYouMean().isEmpty()) {
+        text += tr("; did you mean \u201c%1\u201d?").arg(m_filtered->didYouMean());
+    }
+    m_count->setText(text);
 }
 
 } // namespace tarn::gallery

@@ -58,8 +58,9 @@ public:
     // What the last export or copy did.
     QLabel* statusLabel() const { return m_status; }
 
-    // Reads the map and shows it, or why it could not be read; returns that reason, empty
-    // when the map was read.
+    // Shows the map, or why it could not be read. Before the window shows, reads it at once
+    // and returns that reason, empty when the map was read; afterwards reads it beside the
+    // event loop, returns nothing and the panel tells when it is shown.
     QString openNameMap(const QString& mapFile);
     // Exports the selected icon as --export does, and says so in the status line.
     IconExporter::FileResult exportSelectedIcon(const QString& file, QSize size,

@@ -4,7 +4,10 @@
 
 #include "IconNameDelegate.h"
 
+#include "IconFilterModel.h"
+
 #include <QFontMetrics>
+#include <QPainter>
 
 namespace tarn::gallery {
 
@@ -37,6 +40,27 @@ void IconNameDelegate::initStyleOption(QStyleOptionViewItem* option, const QMode
     }
     option->text = metrics.elidedText(option->text, Qt::ElideRight, width) + QChar::LineSeparator
                    + metrics.elidedText(option->text, Qt::ElideLeft, width);
+}
+
+void IconNameDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+    if (!index.data(IconFilterModel::StartsPartialMatchesRole).toBool()) {
+        return;
+    }
+    // In a grid the divider runs down the cell's left edge, the caption beside it.
+    painter->save();
+    const QRect cell = option.rect;
+    painter->setPen(QPen(option.palette.color(QPalette::Mid), 2));
+    painter->drawLine(cell.topLeft() + QPoint(1, 0), cell.bottomLeft() + QPoint(1, 0));
+    QFont caption = option.font;
+    caption.setPointSizeF(caption.pointSizeF() * 0.8);
+    painter->setFont(caption);
+    painter->setPen(option.palette.color(QPalette::PlaceholderText));
+    painter->drawText(cell.adjusted(5, 1, -2, 0), Qt::AlignLeft | Qt::AlignTop,
+                      tr("Partial matches"));
+    painter->restore();
 }
 
 } // namespace tarn::gallery

@@ -4,14 +4,24 @@
 
 #pragma once
 
+#include "IconCollection.h"
 #include "NameMapReader.h"
 
+#include <QList>
+#include <QPointer>
 #include <QWidget>
+
+#include <memory>
+#include <stop_token>
 
 class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QThread;
 class QTreeView;
 
 namespace tarn::gallery {
@@ -19,41 +29,65 @@ namespace tarn::gallery {
 class NameMapModel;
 
 // A host's name map: its host names with their icons and resource names, narrowed by host
-// name, optionally to the entries that do not resolve, under a summary of the file.
+// name, optionally to the entries that do not resolve, under a summary of the file and its
+// warnings. A map is read on a thread of its own, which Cancel stops, so that the window
+// takes input all the while.
 class NameMapPanel : public QWidget {
     Q_OBJECT
 
 public:
     explicit NameMapPanel(QWidget* parent = nullptr);
+    // Stops a reading that is still running and waits for it.
+    ~NameMapPanel() override;
 
     // Shows what was read from `mapFile`; a map that could not be read shows why.
     void showNameMap(const QString& mapFile, const NameMapReader::NameMap& map);
+    // Reads `mapFile` beside the event loop and shows it once read, in place of any reading
+    // still running.
+    void readNameMap(const IconCollection& collection, const QString& mapFile);
+    bool isReading() const;
 
     QLabel* summaryLabel() const { return m_summary; }
+    QListWidget* warningList() const { return m_warnings; }
+    QPushButton* cancelButton() const { return m_cancel; }
     QLineEdit* filterEdit() const { return m_filter; }
     QCheckBox* missingOnlyBox() const { return m_missingOnly; }
     QTreeView* entryView() const { return m_view; }
-    // Copies the current entry as a line of a name map; Ctrl+C in the list, and its context
-    // menu.
+    // Copies the current entry as a line of a name map, with the suggested icon for one that
+    // does not resolve; Ctrl+C in the list, and its context menu.
     QAction* copyEntryAction() const { return m_copyEntry; }
 
-    // Wide enough for a host name and a resource name side by side.
+    // Wide enough for a host name and two resource names side by side.
     QSize sizeHint() const override;
 
 signals:
-    // The icon of the entry made current; empty for an entry that does not resolve.
+    // The icon of the entry made current, or the one suggested for it; empty if none.
     void iconChosen(const QString& iconName);
+    // A map was read and is shown; `error` as NameMapReader gives it.
+    void nameMapShown(const QString& error);
 
 private:
     void chooseCurrentEntry();
     void copyCurrentEntry();
+    void cancelReading();
+    void finishReading(int reading, const QString& mapFile,
+                       const std::shared_ptr<NameMapReader::NameMap>& map);
+    void showReading(bool reading);
 
     NameMapModel* m_model;
     QLabel* m_summary;
+    QListWidget* m_warnings;
+    QProgressBar* m_progress;
+    QPushButton* m_cancel;
     QLineEdit* m_filter;
     QCheckBox* m_missingOnly;
     QTreeView* m_view;
     QAction* m_copyEntry;
+    // Of the readings started, the latest counts; earlier ones are stopped and ignored.
+    int m_latestReading = 0;
+    std::stop_source m_stopReading;
+    QString m_readingFile;
+    QList<QPointer<QThread>> m_readers;
 };
 
 } // namespace tarn::gallery
