@@ -31,6 +31,12 @@ fuzz_one() {
         > "$copy.log" 2>&1 || status=$?
     echo "== $(basename "$fuzzer"): $runs runs, exit status $status"
     cat "$copy.log"
+    # The time limit ends a fuzzer as a success, also when it ran fewer inputs than asked for.
+    local ran
+    ran=$(sed -n 's/^Done \([0-9]*\) runs in .*/\1/p' "$copy.log")
+    if [ "$status" -eq 0 ] && [ "${ran:-0}" -lt "$runs" ]; then
+        echo "== $(basename "$fuzzer"): the time limit ended it after ${ran:-0} of $runs runs"
+    fi
     return "$status"
 }
 export -f fuzz_one
