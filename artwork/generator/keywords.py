@@ -313,30 +313,27 @@ MOTIF_KEYWORDS = [
 ]
 
 BADGE_KEYWORDS = [
-    # The kind of a fitting, told in grey where the discipline's hue alone told it before.
     ('ductsection', 'duct fitting'),
     ('pipesection', 'pipe fitting'),
     ('traysection', 'cable carrier fitting'),
     ('cablesection', 'cable fitting'),
-    ('strike', "don|dont|off|hide|not|invalid|inactive|in active|disable|cancel|without"),
+    ('strike', 'don|dont|off|hide|not|invalid|inactive|in active|disable|cancel|without'),
     ('cross', 'delete|remove|close|purge|terminate|clear|signed out'),
-    ('plus', 'add|new|insert|create|plus|increase|extra'),
+    ('plus', 'add|new|insert|create|plus|increase|extra|copy|duplicate|paste|copied'),
     ('minus', 'decrease|reduce'),
     ('check', 'ok|accept|check|confirmation|verify|apply|synced|signed in'),
     ('edit', 'edit|editable|modify|override|start edit|pen'),
-    ('settings', 'settings|options|setup|setups|config|configure|format|preferences'),
+    ('settings', 'settings|options|setup|setups|config|configure|format|preferences|auto|automatic|automatically|automation'),
     ('lock', '=lock|freeze'),
-    ('unlock', 'unlock'),
     ('eye', 'show|view|display|visible|viewfrom|on'),
-    ('search', 'search|find|zoom'),
+    ('search', 'search|find|zoom|filter|filters'),
     ('import', 'import'),
     ('export', 'export|publish'),
     ('up', '=up|above|upwards|=top'),
     ('down', '=down|below|downwards|bottom'),
     ('left', '=left|previous'),
-    ('right', '=right|next|forward'),
+    ('right', '=right|next|forward|continue'),
     ('move', 'move|moving|movement|pan|drag'),
-    ('copy', 'copy|duplicate|paste|copied'),
     ('rotate', 'rotate|refresh|repaint|update|rematch|repeat|renumber|restore|reset|normalize'),
     ('print', 'print'),
     ('save', 'save'),
@@ -347,11 +344,9 @@ BADGE_KEYWORDS = [
     ('bolt', 'electric|electrical|electro|power|fast'),
     ('warning', 'warning|alarm|errors|error|critical'),
     ('clock', 'time|history|revisions'),
-    ('auto', 'auto|automatic|automatically|automation'),
     ('user', '=user|userdefined|personal'),
     ('pointer', 'select|selector|selecting|selection|hover|mouse|=mark'),
     ('wand', 'wizard|wizzard|generate'),
-    ('filter', 'filter|filters'),
     ('list', 'list|=log'),
     ('active', 'active'),
     ('smoke', 'smoke'),
@@ -361,11 +356,8 @@ BADGE_KEYWORDS = [
     ('tv', 'audiovisual|audio visual'),
     ('link', 'connection|connect|connected|attach|link|hook|xref'),
     ('info', 'about|details|info'),
-    ('help', 'help'),
     ('open', 'open|explore'),
-    ('layer', 'layer|layers'),
     ('star', 'custom|special'),
-    # Modifiers of names that no earlier rule gives a badge, so that they need no corner letter.
     ('cut', 'split'),
     ('merge', 'merge'),
     ('all', '=all'),
@@ -377,5 +369,14 @@ BADGE_KEYWORDS = [
     ('load', '=load'),
     ('extent', 'extent'),
     ('centre', 'centre|center'),
+]
+
+# Command words that no badge stands for, whose pictogram a name of that word alone gets
+# (Print, Save); searched before the badge rules, so that Copy is not drawn as a plus.
+COMMAND_KEYWORDS = [
+    ('unlock', 'unlock'),
+    ('copy', 'copy|duplicate|paste|copied'),
+    ('filter', 'filter|filters'),
+    ('layer', 'layer|layers'),
     ('continue', 'continue'),
 ]
