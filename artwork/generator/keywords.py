@@ -313,10 +313,6 @@ MOTIF_KEYWORDS = [
 ]
 
 BADGE_KEYWORDS = [
-    ('ductsection', 'duct fitting'),
-    ('pipesection', 'pipe fitting'),
-    ('traysection', 'cable carrier fitting'),
-    ('cablesection', 'cable fitting'),
     ('strike', 'don|dont|off|hide|not|invalid|inactive|in active|disable|cancel|without'),
     ('cross', 'delete|remove|close|purge|terminate|clear|signed out'),
     ('plus', 'add|new|insert|create|plus|increase|extra|copy|duplicate|paste|copied'),
@@ -326,15 +322,25 @@ BADGE_KEYWORDS = [
     ('settings', 'settings|options|setup|setups|config|configure|format|preferences|auto|automatic|automatically|automation'),
     ('lock', '=lock|freeze'),
     ('eye', 'show|view|display|visible|viewfrom|on'),
-    ('search', 'search|find|zoom|filter|filters'),
+    ('search', 'search|find|zoom'),
     ('import', 'import'),
     ('export', 'export|publish'),
     ('up', '=up|above|upwards|=top'),
     ('down', '=down|below|downwards|bottom'),
     ('left', '=left|previous'),
     ('right', '=right|next|forward|continue'),
-    ('move', 'move|moving|movement|pan|drag'),
     ('rotate', 'rotate|refresh|repaint|update|rematch|repeat|renumber|restore|reset|normalize'),
+    ('warning', 'warning|alarm|errors|error|critical'),
+    ('link', 'connection|connect|connected|attach|link|hook|xref'),
+    ('info', 'about|details|info'),
+]
+
+# Command words that no badge stands for, whose pictogram a name of that word alone gets
+# (Print, Save); searched before the badge rules, so that Copy is not drawn as a plus.
+COMMAND_KEYWORDS = [
+    ('unlock', 'unlock'),
+    ('move', 'move|moving|movement|pan|drag'),
+    ('copy', 'copy|duplicate|paste|copied'),
     ('print', 'print'),
     ('save', 'save'),
     ('mail', 'mail'),
@@ -342,41 +348,22 @@ BADGE_KEYWORDS = [
     ('snowflake', 'cooling|cold'),
     ('drop', 'water|potable|domestic|wet'),
     ('bolt', 'electric|electrical|electro|power|fast'),
-    ('warning', 'warning|alarm|errors|error|critical'),
     ('clock', 'time|history|revisions'),
-    ('user', '=user|userdefined|personal'),
     ('pointer', 'select|selector|selecting|selection|hover|mouse|=mark'),
     ('wand', 'wizard|wizzard|generate'),
+    ('filter', 'filter|filters'),
     ('list', 'list|=log'),
-    ('active', 'active'),
-    ('smoke', 'smoke'),
-    ('lamp', '=light|lighting|lamp'),
     ('network', 'data|network'),
-    ('phone', 'telephone|phone'),
     ('tv', 'audiovisual|audio visual'),
-    ('link', 'connection|connect|connected|attach|link|hook|xref'),
-    ('info', 'about|details|info'),
     ('open', 'open|explore'),
+    ('layer', 'layer|layers'),
     ('star', 'custom|special'),
     ('cut', 'split'),
     ('merge', 'merge'),
-    ('all', '=all'),
     ('symbols', 'symbol|symbols'),
     ('compass', 'navigator'),
     ('cube', '=model|=models'),
-    ('rightangle', '90'),
     ('calculator', 'calculation|calculate'),
     ('load', '=load'),
-    ('extent', 'extent'),
-    ('centre', 'centre|center'),
-]
-
-# Command words that no badge stands for, whose pictogram a name of that word alone gets
-# (Print, Save); searched before the badge rules, so that Copy is not drawn as a plus.
-COMMAND_KEYWORDS = [
-    ('unlock', 'unlock'),
-    ('copy', 'copy|duplicate|paste|copied'),
-    ('filter', 'filter|filters'),
-    ('layer', 'layer|layers'),
     ('continue', 'continue'),
 ]
