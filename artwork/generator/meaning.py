@@ -9,7 +9,7 @@ from dataclasses import dataclass
 
 from .colours import COLOUR_CODES, NAMED_COLOURS, PALETTES
 from .glyphs import glyph_pixels
-from .keywords import BADGE_KEYWORDS, DISCIPLINE_KEYWORDS, MOTIF_KEYWORDS
+from .keywords import BADGE_KEYWORDS, COMMAND_KEYWORDS, DISCIPLINE_KEYWORDS, MOTIF_KEYWORDS
 from .motifs import BADGES, MOTIFS
 from .naming import WORD, first_match, first_rule, is_compound
 
@@ -27,7 +27,7 @@ class Design:
     tag_reason: str = ''
 
 
-COMMAND_MOTIFS = [entry for entry in BADGE_KEYWORDS if entry[0] in MOTIFS]
+COMMAND_MOTIFS = [entry for entry in COMMAND_KEYWORDS + BADGE_KEYWORDS if entry[0] in MOTIFS]
 
 
 def motif_of(name):

@@ -77,10 +77,10 @@ class MeaningTable(unittest.TestCase):
                                           '(one way, no OK tick)',))
 
     def test_a_name_without_a_row_gets_the_rules_proposal_flagged_as_not_reviewed(self):
-        chosen = meaning.design_of(naming.name_of('/IFC/IfcDuctFittingTypeEnum.BEND_20x20.svg'), {})
-        self.assertEqual((chosen.motif, chosen.badge), ('bend', 'ductsection'))
+        chosen = meaning.design_of(naming.name_of('/mappedFromDrc/DeleteNode_20x20.svg'), {})
+        self.assertEqual((chosen.motif, chosen.badge), ('node', 'cross'))
         self.assertIn('not reviewed', chosen.reasons[0])
-        self.assertIn("badge ductsection by 'ductsection': 'duct fitting'", chosen.reasons)
+        self.assertIn("badge cross by 'cross': 'delete|remove|close|purge|terminate|clear|signed out'", chosen.reasons)
 
     def test_ambiguous_words_choose_no_picture_in_the_committed_table(self):
         # Each of these once took the picture of a word of its name that means something else there.
@@ -333,7 +333,7 @@ class CornerLetters(unittest.TestCase):
             ('a blank times sign neither', '/mappedFromDrc/Grid_x_x__20x20.svg', dict(badge=''), []),
             ('grid size, last figure first', '/mappedFromDrc/Grid25x25x1_20x20.svg', {}, ['1', '25']),
             ('colour code, then initial', '/mappedFromDrc/Hatch area blue_20x20.svg', {}, ['BU', 'B']),
-            ('one letter beside a badge', '/mappedFromDrc/Mark area red_20x20.svg', {}, ['R']),
+            ('one letter beside a badge', '/mappedFromDrc/Mark area red_20x20.svg', dict(badge='edit'), ['R']),
             ('grey shows black as it is', '/mappedFromDrc/Mark area black_20x20.svg', {}, []),
             ('abbreviation', '/mappedFromDrc/AC Roof 20x20.svg', {}, ['AC']),
             ('number', '/mappedFromDrc/2D3D_20x20.svg', dict(motif='cube'), ['2D']),
