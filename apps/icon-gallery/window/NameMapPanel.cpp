@@ -106,6 +106,12 @@ NameMapPanel::~NameMapPanel()
 
 void NameMapPanel::showNameMap(const QString& mapFile, const NameMapReader::NameMap& map)
 {
+    showNameMap(mapFile, map, NameMapTable(map.entries));
+}
+
+void NameMapPanel::showNameMap(const QString& mapFile, const NameMapReader::NameMap& map,
+                               NameMapTable table)
+{
     const QString fileName = QFileInfo(mapFile).fileName();
     m_summary->setText(tr("%1: %2").arg(fileName, map.error.isEmpty() ? map.summary() : map.error));
     m_summary->setToolTip(QFileInfo(mapFile).absoluteFilePath());
@@ -116,7 +122,7 @@ void NameMapPanel::showNameMap(const QString& mapFile, const NameMapReader::Name
         m_warnings->item(row)->setToolTip(warnings[row]);
     }
     m_warnings->setVisible(!warnings.isEmpty());
-    m_model->setEntries(map.entries);
+    m_model->setTable(std::move(table));
 }
 
 void NameMapPanel::readNameMap(const IconCollection& collection, const QString& mapFile)
@@ -128,10 +134,14 @@ void NameMapPanel::readNameMap(const IconCollection& collection, const QString& 
     // The thread owns what it reads with, so that nothing it uses goes away before it ends.
     QThread* reader =
         QThread::create([this, collection, mapFile, reading, stop = m_stopReading.get_token()] {
-            auto map = std::make_shared<NameMapReader::NameMap>(
-                NameMapReader(collection).read(mapFile, stop));
+            auto read = std::make_shared<Reading>();
+            read->map = NameMapReader(collection).read(mapFile, stop);
+            // Folding and sorting the columns here spares the GUI thread seconds.
+            if (!stop.stop_requested()) {
+                read->table = NameMapTable(read->map.entries);
+            }
             QMetaObject::invokeMethod(
-                this, [this, reading, mapFile, map] { finishReading(reading, mapFile, map); },
+                this, [this, reading, mapFile, read] { finishReading(reading, mapFile, read); },
                 Qt::QueuedConnection);
         });
     connect(reader, &QThread::finished, reader, &QObject::deleteLater);
@@ -154,20 +164,20 @@ void NameMapPanel::cancelReading()
     NameMapReader::NameMap cancelled;
     cancelled.cancelled = true;
     cancelled.error = tr("reading cancelled");
-    showNameMap(m_readingFile, cancelled);
+    showNameMap(m_readingFile, cancelled, {});
     showReading(false);
     emit nameMapShown(cancelled.error);
 }
 
 void NameMapPanel::finishReading(int reading, const QString& mapFile,
-                                 const std::shared_ptr<NameMapReader::NameMap>& map)
+                                 const std::shared_ptr<Reading>& read)
 {
     if (reading != m_latestReading) {
         return;
     }
     showReading(false);
-    showNameMap(mapFile, *map);
-    emit nameMapShown(map->error);
+    showNameMap(mapFile, read->map, std::move(read->table));
+    emit nameMapShown(read->map.error);
 }
 
 void NameMapPanel::showReading(bool reading)
