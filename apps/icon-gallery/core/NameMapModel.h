@@ -35,7 +35,7 @@ public:
     explicit NameMapModel(QObject* parent = nullptr);
 
     void setTable(NameMapTable table);
-    // Makes their table here, which takes seconds for a large map.
+    // Makes their table here, which takes a second for a large map.
     void setEntries(std::vector<NameMapReader::Entry> entries);
     // Rows whose host name contains `text`, in any letter case.
     void setHostNameFilter(const QString& text);

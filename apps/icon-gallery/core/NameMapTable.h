@@ -16,7 +16,7 @@
 namespace tarn::gallery {
 
 // The entries of a name map with what a view sorts and filters them by: the host names
-// folded, and each column's order. Folding and sorting 400,000 entries takes seconds, so a
+// folded, and each column's order. Folding and sorting 400,000 entries takes a second, so a
 // table is made where the map is read, off the GUI thread, and a sort then costs a copy.
 class NameMapTable {
 public:

@@ -136,7 +136,7 @@ void NameMapPanel::readNameMap(const IconCollection& collection, const QString& 
         QThread::create([this, collection, mapFile, reading, stop = m_stopReading.get_token()] {
             auto read = std::make_shared<Reading>();
             read->map = NameMapReader(collection).read(mapFile, stop);
-            // Folding and sorting the columns here spares the GUI thread seconds.
+            // Folding and sorting the columns here spares the GUI thread a second.
             if (!stop.stop_requested()) {
                 read->table = NameMapTable(read->map.entries);
             }

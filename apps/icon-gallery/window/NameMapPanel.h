@@ -42,7 +42,7 @@ public:
     ~NameMapPanel() override;
 
     // Shows what was read from `mapFile`; a map that could not be read shows why. Makes the
-    // entries' table here, which takes seconds for a large map: before the window shows.
+    // entries' table here, which takes a second for a large map: before the window shows.
     void showNameMap(const QString& mapFile, const NameMapReader::NameMap& map);
     // Reads `mapFile` beside the event loop and shows it once read, in place of any reading
     // still running.
