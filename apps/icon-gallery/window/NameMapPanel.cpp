@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <future>
 
 namespace tarn::gallery {
 
@@ -131,19 +132,24 @@ void NameMapPanel::readNameMap(const IconCollection& collection, const QString& 
     m_stopReading = std::stop_source();
     const int reading = ++m_latestReading;
     m_readingFile = mapFile;
+    // The reading comes back through a future rather than a call queued by the thread: that
+    // hand-over is one ThreadSanitizer can see, Qt's event queue is not instrumented.
+    std::promise<Reading> delivery;
+    auto delivered = std::make_shared<std::future<Reading>>(delivery.get_future());
     // The thread owns what it reads with, so that nothing it uses goes away before it ends.
-    QThread* reader =
-        QThread::create([this, collection, mapFile, reading, stop = m_stopReading.get_token()] {
-            auto read = std::make_shared<Reading>();
-            read->map = NameMapReader(collection).read(mapFile, stop);
-            // Folding and sorting the columns here spares the GUI thread a second.
-            if (!stop.stop_requested()) {
-                read->table = NameMapTable(read->map.entries);
-            }
-            QMetaObject::invokeMethod(
-                this, [this, reading, mapFile, read] { finishReading(reading, mapFile, read); },
-                Qt::QueuedConnection);
-        });
+    QThread* reader = QThread::create([collection, mapFile, delivery = std::move(delivery),
+                                       stop = m_stopReading.get_token()]() mutable {
+        Reading read;
+        read.map = NameMapReader(collection).read(mapFile, stop);
+        // Folding and sorting the columns here spares the GUI thread a second.
+        if (!stop.stop_requested()) {
+            read.table = NameMapTable(read.map.entries);
+        }
+        delivery.set_value(std::move(read));
+    });
+    connect(reader, &QThread::finished, this, [this, reading, mapFile, delivered] {
+        finishReading(reading, mapFile, delivered->get());
+    });
     connect(reader, &QThread::finished, reader, &QObject::deleteLater);
     m_readers.removeAll(nullptr);
     m_readers.append(reader);
@@ -169,15 +175,14 @@ void NameMapPanel::cancelReading()
     emit nameMapShown(cancelled.error);
 }
 
-void NameMapPanel::finishReading(int reading, const QString& mapFile,
-                                 const std::shared_ptr<Reading>& read)
+void NameMapPanel::finishReading(int reading, const QString& mapFile, Reading read)
 {
     if (reading != m_latestReading) {
         return;
     }
     showReading(false);
-    showNameMap(mapFile, read->map, std::move(read->table));
-    emit nameMapShown(read->map.error);
+    showNameMap(mapFile, read.map, std::move(read.table));
+    emit nameMapShown(read.map.error);
 }
 
 void NameMapPanel::showReading(bool reading)

@@ -79,7 +79,7 @@ private:
 
     void showNameMap(const QString& mapFile, const NameMapReader::NameMap& map, NameMapTable table);
     void cancelReading();
-    void finishReading(int reading, const QString& mapFile, const std::shared_ptr<Reading>& read);
+    void finishReading(int reading, const QString& mapFile, Reading read);
     void showReading(bool reading);
 
     NameMapModel* m_model;
