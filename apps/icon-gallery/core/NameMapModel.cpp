@@ -12,9 +12,6 @@
 #include <QFont>
 #include <QStringMatcher>
 
-#include <algorithm>
-#include <numeric>
-
 namespace tarn::gallery {
 
 NameMapModel::NameMapModel(QObject* parent)
@@ -22,19 +19,16 @@ NameMapModel::NameMapModel(QObject* parent)
 {
 }
 
+void NameMapModel::setTable(NameMapTable table)
+{
+    m_table = std::move(table);
+    m_sorted = m_table.sorted(m_sortColumn, m_sortOrder);
+    updateShown(false);
+}
+
 void NameMapModel::setEntries(std::vector<NameMapReader::Entry> entries)
 {
-    m_entries = std::move(entries);
-    for (std::vector<QString>& folded : m_foldedColumns) {
-        folded.clear();
-    }
-    std::vector<QString>& hostNames = m_foldedColumns[HostNameColumn];
-    hostNames.reserve(m_entries.size());
-    for (const NameMapReader::Entry& entry : m_entries) {
-        hostNames.push_back(entry.hostName.toCaseFolded());
-    }
-    sortEntries();
-    updateShown(false);
+    setTable(NameMapTable(std::move(entries)));
 }
 
 void NameMapModel::setHostNameFilter(const QString& text)
@@ -57,27 +51,8 @@ void NameMapModel::sort(int column, Qt::SortOrder order)
     // -1 asks for the model's own order: the map's, which is the host names'.
     m_sortColumn = column >= 0 && column < ColumnCount ? column : HostNameColumn;
     m_sortOrder = column >= 0 ? order : Qt::AscendingOrder;
-    sortEntries();
+    m_sorted = m_table.sorted(m_sortColumn, m_sortOrder);
     updateShown(false);
-}
-
-void NameMapModel::sortEntries()
-{
-    m_sorted.resize(m_entries.size());
-    std::iota(m_sorted.begin(), m_sorted.end(), std::size_t{0});
-    std::vector<QString>& keys = m_foldedColumns[static_cast<std::size_t>(m_sortColumn)];
-    if (keys.size() != m_entries.size()) {
-        keys.reserve(m_entries.size());
-        for (const NameMapReader::Entry& entry : m_entries) {
-            keys.push_back(
-                (m_sortColumn == ResourceNameColumn ? entry.resourceName : entry.suggestion)
-                    .toCaseFolded());
-        }
-    }
-    const bool descending = m_sortOrder == Qt::DescendingOrder;
-    std::stable_sort(m_sorted.begin(), m_sorted.end(), [&](std::size_t left, std::size_t right) {
-        return descending ? keys[right] < keys[left] : keys[left] < keys[right];
-    });
 }
 
 void NameMapModel::updateShown(bool narrowing)
@@ -88,9 +63,8 @@ void NameMapModel::updateShown(bool narrowing)
     m_shown.clear();
     const QStringMatcher matcher(m_hostNameFilter, Qt::CaseSensitive);
     for (const std::size_t i : candidates) {
-        if ((!m_missingOnly || !m_entries[i].resolves)
-            && (m_hostNameFilter.isEmpty()
-                || matcher.indexIn(m_foldedColumns[HostNameColumn][i]) >= 0)) {
+        if ((!m_missingOnly || !m_table.entries()[i].resolves)
+            && (m_hostNameFilter.isEmpty() || matcher.indexIn(m_table.foldedHostNames()[i]) >= 0)) {
             m_shown.push_back(i);
         }
     }
@@ -99,7 +73,7 @@ void NameMapModel::updateShown(bool narrowing)
 
 const NameMapReader::Entry& NameMapModel::shownEntry(const QModelIndex& index) const
 {
-    return m_entries[m_shown[static_cast<std::size_t>(index.row())]];
+    return m_table.entries()[m_shown[static_cast<std::size_t>(index.row())]];
 }
 
 int NameMapModel::rowCount(const QModelIndex& parent) const

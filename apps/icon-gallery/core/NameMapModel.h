@@ -5,11 +5,11 @@
 #pragma once
 
 #include "NameMapReader.h"
+#include "NameMapTable.h"
 
 #include <QAbstractTableModel>
 #include <QString>
 
-#include <array>
 #include <vector>
 
 namespace tarn::gallery {
@@ -17,13 +17,13 @@ namespace tarn::gallery {
 // The entries of a name map that pass a filter, one row each: the host name with the icon it
 // stands for, the resource name, and for an entry that does not resolve the icon it most
 // likely means. Such an entry is marked: the icon service's critical icon, italic text and a
-// tool tip that says why. The model filters and sorts itself over host names folded once, so
-// that a key typed into the filter of a map of 400,000 entries costs a scan of them.
+// tool tip that says why. The model filters and sorts by what its table made beforehand, so
+// that a key typed into the filter or a sort of a map of 400,000 entries costs a scan of them.
 class NameMapModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { HostNameColumn, ResourceNameColumn, SuggestionColumn, ColumnCount };
+    using enum NameMapTable::Column;
     // The icon's name in the collection without the leading ':' that a map may give it, or
     // for an entry that does not resolve the icon it most likely means; empty if none.
     static constexpr int IconNameRole = Qt::UserRole;
@@ -34,11 +34,13 @@ public:
 
     explicit NameMapModel(QObject* parent = nullptr);
 
+    void setTable(NameMapTable table);
+    // Makes their table here, which takes a second for a large map.
     void setEntries(std::vector<NameMapReader::Entry> entries);
     // Rows whose host name contains `text`, in any letter case.
     void setHostNameFilter(const QString& text);
     void setMissingOnly(bool missingOnly);
-    qsizetype entryCount() const { return static_cast<qsizetype>(m_entries.size()); }
+    qsizetype entryCount() const { return static_cast<qsizetype>(m_table.entries().size()); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -48,16 +50,12 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
-    void sortEntries();
     // `narrowing`: the rows shown now hold every row the new filter shows.
     void updateShown(bool narrowing);
     const NameMapReader::Entry& shownEntry(const QModelIndex& index) const;
 
-    std::vector<NameMapReader::Entry> m_entries;
-    // Per column, the texts folded, made for the first sort by it: the host names at once,
-    // for the filter.
-    std::array<std::vector<QString>, ColumnCount> m_foldedColumns;
-    std::vector<std::size_t> m_sorted; // indices into m_entries
+    NameMapTable m_table;
+    std::vector<std::size_t> m_sorted; // indices into the table's entries
     std::vector<std::size_t> m_shown;  // of m_sorted, those that pass the filter
     QString m_hostNameFilter;          // folded
     bool m_missingOnly = false;

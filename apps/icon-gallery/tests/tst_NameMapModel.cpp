@@ -75,6 +75,58 @@ TEST_F(NameMapModelTest, SortsByAnyColumnInAnyLetterCaseKeepingTheMapsOrderForEq
     }
 }
 
+// Letter case folds away, accents do not: an accented letter sorts after every plain one, and
+// texts equal once folded keep the map's order, whichever way a column is sorted.
+TEST(NameMapModelOrder, SortsEachColumnByFoldedTextsWithEqualTextsInTheMapsOrder)
+{
+    NameMapModel model;
+    model.setEntries({
+        {"ÉTAGE", "/a/Zone.svg", false, "/a/Éclair.svg"},
+        {"etage", "/a/zone.svg", false, "/a/eclair.svg"},
+        {"Étage", "/a/ZONE.svg", false, {}},
+        {"Straße", "/a/Öl.svg", false, "/a/éclair.svg"},
+        {"STRASSE", "/a/ol.svg", true, {}},
+        {"zeta", "/a/Ol.svg", false, "/a/ÉCLAIR.svg"},
+        {"Zeta", "/a/öl.svg", true, {}},
+    });
+    const struct {
+        const char* name;
+        int column;
+        Qt::SortOrder order;
+        QStringList hostNames;
+    } rows[] = {
+        {"host names",
+         NameMapModel::HostNameColumn,
+         Qt::AscendingOrder,
+         {"etage", "STRASSE", "Straße", "zeta", "Zeta", "ÉTAGE", "Étage"}},
+        {"host names, descending",
+         NameMapModel::HostNameColumn,
+         Qt::DescendingOrder,
+         {"ÉTAGE", "Étage", "zeta", "Zeta", "Straße", "STRASSE", "etage"}},
+        {"resource names",
+         NameMapModel::ResourceNameColumn,
+         Qt::AscendingOrder,
+         {"STRASSE", "zeta", "ÉTAGE", "etage", "Étage", "Straße", "Zeta"}},
+        {"resource names, descending",
+         NameMapModel::ResourceNameColumn,
+         Qt::DescendingOrder,
+         {"Straße", "Zeta", "ÉTAGE", "etage", "Étage", "STRASSE", "zeta"}},
+        {"suggestions",
+         NameMapModel::SuggestionColumn,
+         Qt::AscendingOrder,
+         {"Étage", "STRASSE", "Zeta", "etage", "ÉTAGE", "Straße", "zeta"}},
+        {"suggestions, descending",
+         NameMapModel::SuggestionColumn,
+         Qt::DescendingOrder,
+         {"ÉTAGE", "Straße", "zeta", "etage", "Étage", "STRASSE", "Zeta"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        model.sort(row.column, row.order);
+        EXPECT_EQ(column(model, NameMapModel::HostNameColumn), row.hostNames);
+    }
+}
+
 TEST_F(NameMapModelTest, FilterWidensAgainWhenTextIsTakenBack)
 {
     const struct {

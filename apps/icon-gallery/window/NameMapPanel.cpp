@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <future>
 
 namespace tarn::gallery {
 
@@ -106,6 +107,12 @@ NameMapPanel::~NameMapPanel()
 
 void NameMapPanel::showNameMap(const QString& mapFile, const NameMapReader::NameMap& map)
 {
+    showNameMap(mapFile, map, NameMapTable(map.entries));
+}
+
+void NameMapPanel::showNameMap(const QString& mapFile, const NameMapReader::NameMap& map,
+                               NameMapTable table)
+{
     const QString fileName = QFileInfo(mapFile).fileName();
     m_summary->setText(tr("%1: %2").arg(fileName, map.error.isEmpty() ? map.summary() : map.error));
     m_summary->setToolTip(QFileInfo(mapFile).absoluteFilePath());
@@ -116,7 +123,7 @@ void NameMapPanel::showNameMap(const QString& mapFile, const NameMapReader::Name
         m_warnings->item(row)->setToolTip(warnings[row]);
     }
     m_warnings->setVisible(!warnings.isEmpty());
-    m_model->setEntries(map.entries);
+    m_model->setTable(std::move(table));
 }
 
 void NameMapPanel::readNameMap(const IconCollection& collection, const QString& mapFile)
@@ -125,15 +132,24 @@ void NameMapPanel::readNameMap(const IconCollection& collection, const QString& 
     m_stopReading = std::stop_source();
     const int reading = ++m_latestReading;
     m_readingFile = mapFile;
+    // The reading comes back through a future rather than a call queued by the thread: that
+    // hand-over is one ThreadSanitizer can see, Qt's event queue is not instrumented.
+    std::promise<Reading> delivery;
+    auto delivered = std::make_shared<std::future<Reading>>(delivery.get_future());
     // The thread owns what it reads with, so that nothing it uses goes away before it ends.
-    QThread* reader =
-        QThread::create([this, collection, mapFile, reading, stop = m_stopReading.get_token()] {
-            auto map = std::make_shared<NameMapReader::NameMap>(
-                NameMapReader(collection).read(mapFile, stop));
-            QMetaObject::invokeMethod(
-                this, [this, reading, mapFile, map] { finishReading(reading, mapFile, map); },
-                Qt::QueuedConnection);
-        });
+    QThread* reader = QThread::create([collection, mapFile, delivery = std::move(delivery),
+                                       stop = m_stopReading.get_token()]() mutable {
+        Reading read;
+        read.map = NameMapReader(collection).read(mapFile, stop);
+        // Folding and sorting the columns here spares the GUI thread a second.
+        if (!stop.stop_requested()) {
+            read.table = NameMapTable(read.map.entries);
+        }
+        delivery.set_value(std::move(read));
+    });
+    connect(reader, &QThread::finished, this, [this, reading, mapFile, delivered] {
+        finishReading(reading, mapFile, delivered->get());
+    });
     connect(reader, &QThread::finished, reader, &QObject::deleteLater);
     m_readers.removeAll(nullptr);
     m_readers.append(reader);
@@ -154,20 +170,19 @@ void NameMapPanel::cancelReading()
     NameMapReader::NameMap cancelled;
     cancelled.cancelled = true;
     cancelled.error = tr("reading cancelled");
-    showNameMap(m_readingFile, cancelled);
+    showNameMap(m_readingFile, cancelled, {});
     showReading(false);
     emit nameMapShown(cancelled.error);
 }
 
-void NameMapPanel::finishReading(int reading, const QString& mapFile,
-                                 const std::shared_ptr<NameMapReader::NameMap>& map)
+void NameMapPanel::finishReading(int reading, const QString& mapFile, Reading read)
 {
     if (reading != m_latestReading) {
         return;
     }
     showReading(false);
-    showNameMap(mapFile, *map);
-    emit nameMapShown(map->error);
+    showNameMap(mapFile, read.map, std::move(read.table));
+    emit nameMapShown(read.map.error);
 }
 
 void NameMapPanel::showReading(bool reading)

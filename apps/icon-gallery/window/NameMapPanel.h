@@ -6,6 +6,7 @@
 
 #include "IconCollection.h"
 #include "NameMapReader.h"
+#include "NameMapTable.h"
 
 #include <QList>
 #include <QPointer>
@@ -40,7 +41,8 @@ public:
     // Stops a reading that is still running and waits for it.
     ~NameMapPanel() override;
 
-    // Shows what was read from `mapFile`; a map that could not be read shows why.
+    // Shows what was read from `mapFile`; a map that could not be read shows why. Makes the
+    // entries' table here, which takes a second for a large map: before the window shows.
     void showNameMap(const QString& mapFile, const NameMapReader::NameMap& map);
     // Reads `mapFile` beside the event loop and shows it once read, in place of any reading
     // still running.
@@ -69,9 +71,15 @@ signals:
 private:
     void chooseCurrentEntry();
     void copyCurrentEntry();
+    // What a reader thread delivers: the map and its entries' table.
+    struct Reading {
+        NameMapReader::NameMap map;
+        NameMapTable table;
+    };
+
+    void showNameMap(const QString& mapFile, const NameMapReader::NameMap& map, NameMapTable table);
     void cancelReading();
-    void finishReading(int reading, const QString& mapFile,
-                       const std::shared_ptr<NameMapReader::NameMap>& map);
+    void finishReading(int reading, const QString& mapFile, Reading read);
     void showReading(bool reading);
 
     NameMapModel* m_model;
