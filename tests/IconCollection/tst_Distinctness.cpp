@@ -4,6 +4,7 @@
 
 #include "CollectionFacts.h"
 
+#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QMap>
@@ -226,6 +227,9 @@ TEST(Distinctness, ToolbarNeighboursLookDifferent)
     };
     for (const auto& pair : pairs) {
         SCOPED_TRACE(std::string(pair.first) + " and " + pair.second);
+        // A path that names no file would compare an empty picture and pass.
+        ASSERT_TRUE(QFile::exists(QStringLiteral(":") + pair.first));
+        ASSERT_TRUE(QFile::exists(QStringLiteral(":") + pair.second));
         EXPECT_FALSE(lookAlike(pictureOf(pair.first, toolbarImage(pair.first)),
                                pictureOf(pair.second, toolbarImage(pair.second))));
     }
