@@ -31,6 +31,19 @@ _PADLOCK_BODY = ['R.k/y 3,9 16,17', 'C.k/k 9.5,11.5 1', 'R.k/k 9,12 10,14']
 FILE_TYPE_MARKS = {'PDF': 'P', 'IFC': 'I', 'BCF': 'B', 'CFI': 'C', 'DWG': 'D', 'DXF': 'X', 'DWF': 'W', '3DS': '3',
                    'EXE': 'E', 'XML': '<>', 'SYS': 'S'}
 
+# Shapes the electrical and communications pictures share: a wall outlet's plate, a calculator
+# beside the light a calculation is for, the height of a part above the floor.
+_OUTLET_PLATE = ['R/t 1,1 18,18', 'R/w 3,3 16,16']
+_CALCULATOR = ['R/t 10,6 18,18', 'R/w 12,8 16,10', 'R.i/i 12,12 13,13', 'R.i/i 15,12 16,13', 'R.i/i 12,15 13,16',
+               'R.i/i 15,15 16,16']
+_MOUNTING_HEIGHT = ['L 1,18 18,18', 'L 4,4 4,14', 'P/i 4,1 6,4 2,4', 'P/i 4,17 6,14 2,14']
+
+
+def _system(root):
+    """A trade's system: its sign at the root of a network branching to the points it serves."""
+    return root + ['L2 9.5,9.5 9.5,12', 'L 4,14 4,12 15,12 15,14', 'R/t 2,14 6,18', 'R/t 13,14 17,18']
+
+
 # name: (discipline the pictogram implies or None, elements)
 MOTIFS = {
     # commands
@@ -384,6 +397,72 @@ MOTIFS = {
     'telephone': ('electrical', ['D/t M 4,2 L 7,2 L 8,7 L 6,9 A 8,8 0 0 11,14 L 13,12 L 18,13 L 18,16 '
                                  'A 15,15 0 1 4,2 Z']),
     'computer': ('electrical', ['R/b 1,2 18,13', 'L 10,13 10,16', 'L 5,17 14,17']),
+    # electrical and communications: each object as its trade draws it, no kind badge
+    'cctv': ('electrical', ['R/t 1,4 12,10', 'P/i 12,5 17,3 17,11 12,9', 'L2 6.5,10 6.5,15', 'R.i/i 3,15 10,16']),
+    'receiver': ('electrical', ['L 5,1 9,5 13,1', 'L 9,5 9,9', 'R/t 1,9 18,17', 'R/w 3,11 10,15',
+                                'R.i/i 13,12 15,14']),
+    'deskphone': ('electrical', ['P/i 1,4 3,1 16,1 18,4 18,6 14,6 13,4 6,4 5,6 1,6', 'P/t 3,7 16,7 18,17 1,17',
+                                 'R/b 5,9 14,12', 'R.i/i 5,14 6,15', 'R.i/i 9,14 10,15', 'R.i/i 13,14 14,15']),
+    'luminairesupport': ('electrical', ['L 2,1 2,18', 'P/t 2,2 16,2 16,4 6,4 2,8', 'L 13,4 13,8',
+                                        'D/t M 8,13 A 5,5 0 1 18,13 Z', 'C.k/y 13,14.5 2']),
+    'switchports': ('electrical', ['L 4,1 4,10', 'L 9,3 9,10', 'R/t 1,7 18,14', 'R.i/i 3,10 5,12',
+                                   'R.i/i 8,10 10,12', 'R.i/i 13,10 15,12']),
+    'mast': ('electrical', ['L 6,18 9.5,6 13,18', 'L 8,11 11,11', 'L 7,15 12,15', 'C.i/i 9.5,4.5 1.5',
+                            'D M 6,1 A 4,4 0 0 6,8', 'D M 13,1 A 4,4 0 1 13,8']),
+    'lightningholder': ('electrical', ['R/t 1,1 3,18', 'L2 13.5,1 13.5,18', 'R.i/i 4,3 10,4', 'R/w 11,2 16,5',
+                                       'R.i/i 4,13 10,14', 'R/w 11,12 16,15',
+                                       'P.o/y 9,6 5,10 7,10 6,12 10,8 8,8 9,6']),
+    'appliance': ('electrical', ['R/t 1,1 12,13', 'R/w 3,3 10,6', 'L 12,9 15,9 15,13', 'R/i 13,13 17,16',
+                                 'L 14,16 14,18', 'L 16,16 16,18']),
+    'cooker': ('electrical', ['R/t 2,1 17,18', 'R.i/i 4,3 5,4', 'R.i/i 7,3 8,4', 'R.i/i 11,3 12,4',
+                              'R.i/i 14,3 15,4', 'L 5,7 14,7', 'R/w 5,9 14,16']),
+    'emergencyluminaire': ('electrical', ['R/t 1,2 18,13', 'R.g/g 3,4 16,11', 'P.w/w 5,7 9,7 9,5 13,7.5 9,10 9,8 5,8',
+                                          'L.o 5,15 3,18', 'L.o 14,15 16,18', 'L2.o 9.5,15 9.5,18']),
+    'dataoutlet': ('electrical', _OUTLET_PLATE + ['P.i/i 5,5 14,5 14,12 12,12 12,14 7,14 7,12 5,12', 'L.w 7,7 12,7']),
+    'phoneoutlet': ('electrical', _OUTLET_PLATE + ['P.i/i 4,9 6,5 13,5 15,9 15,12 11,12 11,9 8,9 8,12 4,12']),
+    'avoutlet': ('electrical', _OUTLET_PLATE + ['C.i/t 9.5,9.5 5', 'C.i/w 9.5,9.5 2.5', 'R.i/i 9,9 10,10']),
+    'lightsensor': ('electrical', ['D/t M 6,18 A 6,6 0 1 18,18 Z', 'C.o/y 5,5 2.5', 'L.o 5,0 5,1', 'L.o 0,5 1,5',
+                                   'L.o 1,1 2,2', 'L.o 9,5 11,5', 'L.o 5,9 5,11', 'L.o 8,8 10,10']),
+    'knxbus': ('electrical', ['L2 0.5,9.5 18.5,9.5', 'R/t 2,2 6,6', 'L 4,6 4,9', 'R/t 13,2 17,6', 'L 15,6 15,9',
+                              'R/t 8,13 12,17', 'L 10,10 10,13']),
+    'knxheight': ('electrical', _MOUNTING_HEIGHT + ['R.i/i 8,2 18,3', 'L 10,4 10,7', 'L 16,4 16,7',
+                                                    'R/t 8,7 12,11', 'R/t 14,7 18,11']),
+    'componentheight': (None, _MOUNTING_HEIGHT + ['R/t 9,2 12,5', 'R/i 14,2 17,5', 'R/i 9,7 12,10',
+                                                  'R/t 14,7 17,10']),
+    'cablelabel': ('electrical', ['L3 1,3 18,3', 'L.w 1,3 18,3', 'L 5,4 5,11', 'P/t 1,12.5 5,8 18,8 18,17 5,17',
+                                  'C/w 5,12.5 1.5', 'L 9,11 15,11', 'L 9,14 15,14']),
+    'trunkingbend': ('electrical', ['P/t 1,4 15,4 15,18 8,18 8,11 1,11', 'P/i 1,2 17,2 17,18 15,18 15,4 1,4',
+                                    'L~ 1,8 11,8 11,18']),
+    'patchboard': ('electrical', ['R/t 2,1 17,18', 'R/w 4,3 15,6', 'R/w 4,8 15,11', 'R/w 4,13 15,16',
+                                  'R.i/i 6,4 7,5', 'R.i/i 9,4 10,5', 'R.i/i 12,4 13,5',
+                                  'R.i/i 6,9 7,10', 'R.i/i 9,9 10,10', 'R.i/i 12,9 13,10',
+                                  'R.i/i 6,14 7,15', 'R.i/i 9,14 10,15', 'R.i/i 12,14 13,15']),
+    'electropoint': ('electrical', ['L2 9.5,0.5 9.5,3.5', 'L2 9.5,15.5 9.5,18.5', 'L2 0.5,9.5 3.5,9.5',
+                                    'L2 15.5,9.5 18.5,9.5', 'P.o/y 11,5 6,10 9,10 8,14 13,8 10,8 12,5']),
+    # plan symbols of the trade: a luminaire's crossed circle, a socket's half disc, the bolt
+    'electrosymbols': ('electrical', ['C/w 5,5 4', 'L 2,2 8,8', 'L 8,2 2,8', 'R/i 11,1 18,8', 'L 1,17 9,17',
+                                      'D/t M 1,17 A 4,4 0 1 9,17 Z', 'P.o/y 16,10 11,15 14,15 13,18 18,13 15,13 17,10']),
+    'fastplanning': (None, ['R/w 6,3 18,16', 'R.s 8,5 16,14', 'R/t 12,11 16,14', 'L 2,6 4,6', 'L 1,10 4,10',
+                            'L 2,14 4,14']),
+    'doorstation': ('electrical', ['R/t 2,1 11,18', 'L 4,4 9,4', 'L 4,6 9,6', 'L 4,8 9,8', 'R/w 4,12 9,15',
+                                   'D M 14,6 A 4.5,4.5 0 1 14,13', 'D M 16,3 A 7,7 0 1 16,16']),
+    'daylightcalculation': ('electrical', _CALCULATOR + ['C.o/y 4.5,4.5 2', 'L.o 4.5,0 4.5,1', 'L.o 0,4.5 1,4.5',
+                                                         'L.o 8,4.5 9,4.5', 'L.o 4.5,8 4.5,9', 'L.o 2,2 1,1',
+                                                         'L.o 7,2 8,1', 'L.o 2,7 1,8']),
+    'emergencycalculation': ('electrical', _CALCULATOR + ['R.g/g 1,1 9,7', 'P.w/w 3,4 5,4 5,3 7,4 5,5 3,5']),
+    'lightcalculation': ('electrical', _CALCULATOR + ['C.k/y 4.5,4.5 3.5', 'R.k/s 3,9 6,10']),
+    'earthelectrode': ('electrical', ['R.-/t 1,10 18,18', 'L 1,10 18,10', 'L3 9,8 9,17', 'P.o/y 11,1 6,6 9,6 8,9 13,4 10,4 12,1']),
+    'metalearth': ('electrical', ['P/t 4,1 10,1 13,6 10,11 4,11 1,6', 'C/w 7,6 2', 'L 13,6 15,6 15,11',
+                                  'L 12,11 18,11', 'L 13,14 17,14', 'L 14,17 16,17']),
+    'equipotentialbar': ('electrical', ['R/t 1,4 18,10', 'C/w 4,7 1.5', 'C/w 9.5,7 1.5', 'C/w 15,7 1.5',
+                                        'L 9.5,10 9.5,13', 'L 5,13 14,13', 'L 7,15 12,15', 'L 9,17 10,17']),
+    'nursecall': ('electrical', ['P.k/y 5,14 6,6 8,3 11,3 13,6 14,14 16,16 3,16', 'R.k/k 9,17 10,18',
+                                 'P.r/r 9,7 10,7 10,9 12,9 12,10 10,10 10,12 9,12 9,10 7,10 7,9 9,9']),
+    'potablewatersystem': ('sanitary', _system(['D/b M 9.5,1 L 13,6 A 3.5,3.5 0 1 6,6 Z'])),
+    'wastewatersystem': ('sanitary', _system(['D/i M 9.5,1 L 13,6 A 3.5,3.5 0 1 6,6 Z', 'L.w 7,6 12,6'])),
+    'ventilationsystem': ('ventilation', _system(['C/w 9.5,5 4', 'P.i/i 9.5,5 9.5,2 11.5,3', 'P.i/i 9.5,5 12.5,5 11.5,7',
+                                                  'P.i/i 9.5,5 9.5,8 7.5,7', 'P.i/i 9.5,5 6.5,5 7.5,3'])),
+    'telephonesystem': ('electrical', _system(['P/t 4,7 6,4 13,4 15,7 15,9 12,9 11,7 8,7 7,9 4,9'])),
     'tv': ('electrical', ['R/b 1,5 18,16', 'L 5,1 9,5', 'L 14,1 10,5']),
     'chip': ('electrical', ['R/t 5,5 14,14', 'L 7,2 7,4', 'L 12,2 12,4', 'L 7,15 7,17', 'L 12,15 12,17',
                             'L 2,7 4,7', 'L 2,12 4,12', 'L 15,7 17,7', 'L 15,12 17,12']),
@@ -577,10 +656,6 @@ BADGES = {
     'link': (False, ['E.k 2.5,4 2.5,2', 'E.k 5.5,4 2.5,2']),
     'open': (False, ['P.k/y 0,1 3,1 4,3 8,3 8,8 0,8']),
     'smoke': (False, ['P.s/l 0,7 0,4 3,1 5,3 8,4 8,7']),
-    'lamp': (False, ['C.k/y 4,3.5 3.33', 'R.k/s 3,7 5,8']),
-    'network': (False, ['R.k/k 3,0 5,1', 'L.k 4,1 4,4 1,4 1,7', 'L.k 4,4 7,4 7,7']),
-    'phone': (False, ['P.k/k 0,0 3,0 3,3 2,3 2,4 4,6 5,6 5,5 8,5 8,8 5,8 0,3']),
-    'tv': (False, ['R.k/b 0,1 8,7', 'L.k 3,8 5,8']),
     'cut': (False, ['L.k 0,4 8,4', 'L2.r 4.5,-0.5 4.5,8.5']),
     'all': (False, ['R.k/w 3,0 8,5', 'R.k/w 1,1 7,7', 'R.k/w 0,3 5,8']),
     'symbols': (False, ['R.k/t 0,0 4,4', 'P.k/w 4,8 6,4 8,8']),
@@ -594,10 +669,6 @@ BADGES = {
     'firesmoke': (False, ['P.s/l 0,8 0,4 3,1 5,3 8,4 8,8', 'P.r/o 3,5 4,4 5,5 5,8 3,8']),
     'expansionvalve': (False, ['P.k/w 0,1 4,4 0,7', 'P.k/w 8,1 4,4 8,7']),
     'inside': (False, ['R.k/w 0,0 8,8', 'R.k/k 3,3 5,5']),
-    'earth': (False, ['L.k 4,0 4,3', 'L.k 0,3 8,3', 'L.k 1,5 7,5', 'L.k 3,8 5,8']),
-    'components': (False, ['R.k/k 0,0 3,3', 'R.k/w 5,0 8,3', 'R.k/w 0,5 3,8', 'R.k/k 5,5 8,8']),
-    'escape': (False, ['R.g/g 0,0 8,8', 'P.w/w 1,3 4,3 4,1 7,4 4,7 4,5 1,5']),
-    'holder': (False, ['L.k 1,0 1,8', 'P.k/k 1,1 8,1 8,4 4,4 1,7']),
     'snap': (False, ['P.r/r 0,0 3,0 3,5 5,5 5,0 8,0 8,8 0,8']),
     'door': (False, ['R.k/t 1,0 7,8', 'R.k/k 4,4 4,4']),
     'strike': (True, ['L2.r 1.5,17.5 17.5,1.5']),
