@@ -613,6 +613,9 @@ MOTIFS = {
     'viewfromtop': (None, _SMALL_CUBE + ['P/i 6,0 14,0 10,4']),
     'tvradio': ('electrical', ['R/b 1,3 13,12', 'L 4,0 7,3', 'L 10,0 7,3', 'R/t 8,11 18,18', 'C/w 15,14.5 2',
                                'L 10,13 12,13', 'L 10,16 12,16']),
+    # A mouse whose left button is pressed, the button a command asks for.
+    'mouse': (None, ['D/w M 4,7.5 A 5.5,5.5 0 1 15,7.5 L 15,12.5 A 5.5,5.5 0 1 4,12.5 Z',
+                         'D.i/i M 4,7.5 A 5.5,5.5 0 1 9.5,2 L 9.5,7.5 Z', 'L 4,7.5 15,7.5']),
 }
 
 BADGES = {
