@@ -80,6 +80,7 @@ NAMED_COLOURS = [(colour, name.replace('-', ' ')) for name, colour in of_kind(AS
 LIGHT_ROLES = 'wlyYbt'
 
 # The letters of a colour, as IEC 60757 codes colours (CY, which it lacks, for cyan): hues that grey
-# alone cannot tell, and light grey, whose pale lines have the shapes of the plain hatch; black
-# has none, since grey shows it as it is.
-COLOUR_CODES = {'light grey': 'GY', 'dark cyan': 'CY', 'dark yellow': 'YE', 'blue': 'BU', 'green': 'GN', 'red': 'RD'}
+# alone cannot tell, light grey, whose pale lines have the shapes of the plain hatch, and black,
+# which grey shows too near a drawing's own ink.
+COLOUR_CODES = {'light grey': 'GY', 'dark cyan': 'CY', 'dark yellow': 'YE', 'blue': 'BU', 'green': 'GN', 'red': 'RD',
+                'black': 'BK'}

@@ -26,6 +26,18 @@ _ARROW_UP = ['P/i 9,2 10,2 17,9 12,9 12,17 7,17 7,9 2,9']
 _DUCT_BOX = ['R/w 1,5 18,14']
 _PADLOCK_BODY = ['R.k/y 3,9 16,17', 'C.k/k 9.5,11.5 1', 'R.k/k 9,12 10,14']
 
+
+def _handles(left, top, right, bottom):
+    """Solid grips at the corners of a box, in the blue of a selection, as a CAD user sees an
+    object selected."""
+    return [f'R.B/B {x - 1},{y - 1} {x + 1},{y + 1}' for y in (top, bottom) for x in (left, right)]
+
+
+# A cursor drawn large as part of a picture, its tip at 11,8: a pointer that is the subject.
+_CURSOR = ['P.k/w 11,8 11,18 13,16 15,19 17,18 15,15 18,15']
+# The rows of a list beside its subject, which takes the right half.
+_LIST_LEFT = ['R.i/i 1,3 3,5', 'L 5,4 8,4', 'R.i/i 1,8 3,10', 'L 5,9 8,9', 'R.i/i 1,13 3,15', 'L 5,14 8,14']
+
 # The mark of a file-type page, by the type its band names; each its own, since two types
 # may share a hue (DWG and DWF).
 FILE_TYPE_MARKS = {'PDF': 'P', 'IFC': 'I', 'BCF': 'B', 'CFI': 'C', 'DWG': 'D', 'DXF': 'X', 'DWF': 'W', '3DS': '3',
@@ -77,6 +89,77 @@ MOTIFS = {
     'move': (None, ['L 10,3 10,16', 'L 3,10 16,10', 'P/i 10,0 13,3 7,3', 'P/i 10,19 13,16 7,16',
                     'P/i 0,10 3,7 3,13', 'P/i 19,10 16,7 16,13']),
     'copy': (None, ['R/w 2,2 11,12', 'R/t 7,7 17,17']),
+    # selected (grips), several (stacked), in the model (isometric), lists, and UI actions
+    'selectedwall': ('architecture', ['R/t 2,3 17,15', 'L 2,7 17,7', 'L 2,11 17,11', 'L 10,3 10,7', 'L 6,7 6,11',
+                                      'L 14,7 14,11', 'L 10,11 10,15'] + _handles(2, 3, 17, 15)),
+    'selectedroom': ('architecture', ['P/t 2,2 12,2 12,8 17,8 17,17 2,17', 'L 7,17 7,13'] + _handles(2, 2, 17, 17)),
+    'selectedceiling': ('architecture', ['R/t 1,2 18,5', 'L 5,5 5,10', 'L 14,5 14,10', 'R/w 2,11 17,14']
+                        + _handles(2, 11, 17, 14)),
+    'selectedslab': ('architecture', ['R/t 2,8 17,14', 'L 3,14 8,9', 'L 8,14 13,9', 'L 13,14 17,10']
+                     + _handles(2, 8, 17, 14)),
+    'selectsametype': (None, ['P/w 9,4 13,2 17,4 13,6', 'P/t 9,4 13,6 13,11 9,9', 'P/i 13,6 17,4 17,9 13,11',
+                              'P/w 2,10 6,8 10,10 6,12', 'P/t 2,10 6,12 6,17 2,15', 'P/i 6,12 10,10 10,15 6,17']
+                       + _handles(2, 2, 17, 17)),
+    'selectonplan': (None, ['R/w 1,3 18,16', 'R.s 3,5 16,14', 'R/t 6,7 13,12'] + _handles(6, 7, 13, 12)),
+    'selectrelatednode': (None, ['L 1,6 9,3 18,6', 'L 1,17 9,14 18,17', 'L~.B 9,5 9,12', 'R.B/B 7,1 11,5',
+                                 'R.B/B 7,12 11,16']),
+    'selecttransparent': (None, ['R/i 2,2 12,12', 'R~/w 7,7 17,17'] + _handles(7, 7, 17, 17)),
+    'selectproduct': (None, ['R/t 2,7 17,17', 'P/w 2,7 5,3 14,3 17,7', 'R/i 8,7 11,11'] + _handles(2, 3, 17, 17)),
+    'zoommode': (None, ['C/w 8,7 5', 'L3 4,11 1,14'] + _CURSOR),
+    'paralleldynamic': (None, ['L 1,3 18,3', 'P/i 1,0 1,6 4,3', 'L2~.B 1.5,8.5 17.5,8.5'] + _CURSOR),
+    'unitaryequipment': ('ventilation', ['R/t 1,5 18,15', 'C/w 6,10 3.5', 'L 12,8 16,8', 'L 12,10 16,10',
+                                         'L 12,12 16,12', 'L 3,15 3,17', 'L 16,15 16,17']),
+    'chips': ('electrical', ['R/t 8,3 16,11', 'L 10,1 10,2', 'L 14,1 14,2', 'L 17,5 18,5', 'L 17,9 18,9',
+                             'R/t 3,8 11,16', 'L 5,6 5,7', 'L 9,6 9,7', 'L 1,10 2,10', 'L 1,14 2,14', 'L 5,17 5,18',
+                             'L 9,17 9,18', 'L 12,14 13,14', 'R.i/i 6,11 8,13']),
+    'cabinets': ('electrical', ['R/t 7,1 17,15', 'R/w 9,3 15,7', 'R/t 2,4 12,18', 'R/w 4,6 10,10', 'L 6,7 6,9',
+                                'L 8,7 8,9', 'R/w 4,12 10,16']),
+    'diversesymbols': (None, ['C/t 13,6 5', 'R/i 6,4 13,11', 'P/w 6,8 11,17 1,17']),
+    'multidimension': (None, ['L 1,1 1,18', 'L 12,1 12,7', 'L 18,9 18,18', 'L 2,5 11,5', 'P/i 2,5 5,3 5,7',
+                              'P/i 11,5 8,3 8,7', 'L 2,14 17,14', 'P/i 2,14 5,12 5,16', 'P/i 17,14 14,12 14,16']),
+    'parallels': (None, ['L 1,4 18,4', 'P/i 1,1 1,7 4,4', 'L2~.B 1.5,10.5 17.5,10.5', 'L2~.B 1.5,16.5 17.5,16.5']),
+    'polypolyline': (None, ['L 2,8 6,3 11,7 16,2', 'R.i/i 1,7 3,9', 'R.i/i 15,1 17,3',
+                            'L 2,17 6,12 11,16 16,11', 'R.i/i 1,16 3,18', 'R.i/i 15,10 17,12']),
+    'roomtextall': ('architecture', ['R/t 6,1 18,13', 'R/t 1,6 13,18',
+                                     'P/i 3,8 11,8 11,10 8,10 8,16 6,16 6,10 3,10']),
+    'unlockall': (None, ['R.k/y 7,7 18,14', 'D2.k M 15.5,7 L 15.5,4.5 A 3,3 0 0 9.5,4.5',
+                         'R.k/y 1,11 12,18', 'D2.k M 9.5,11 L 9.5,8.5 A 3,3 0 0 3.5,8.5', 'R.k/k 6,13 7,16']),
+    'buildingmodel': ('architecture', ['P/t 4,4 10,7 10,18 4,15', 'P/i 10,7 16,4 16,15 10,18', 'P/w 4,4 10,1 16,4 10,7',
+                                       'L 6,8 6,9', 'L 8,9 8,10', 'L 6,12 6,13', 'L 8,13 8,14',
+                                       'L.w 12,9 12,10', 'L.w 14,8 14,9', 'L.w 12,13 12,14', 'L.w 14,12 14,13']),
+    'ghostmodel': ('architecture', ['P~.s 2,5 10,1 18,5 10,9', 'P/w 2,11 10,7 18,11 10,15', 'P/t 2,11 10,15 10,17 2,13',
+                                    'P/i 10,15 18,11 18,13 10,17']),
+    'lightgeometry': ('electrical', ['P/w 1,14 9.5,10 18,14 9.5,18', 'P.o/Y 5,7 14,7 17,14 2,14', 'L2 9.5,0.5 9.5,3.5',
+                                     'P.k/y 6,3 13,3 16,7 3,7']),
+    'partmodels': (None, ['P/w 5,3 9,1 13,3 9,5', 'P/t 5,3 9,5 9,10 5,8', 'P/i 9,5 13,3 13,8 9,10',
+                          'P/w 1,11 5,9 9,11 5,13', 'P/t 1,11 5,13 5,18 1,16', 'P/i 5,13 9,11 9,16 5,18',
+                          'P/w 10,11 14,9 18,11 14,13', 'P/t 10,11 14,13 14,18 10,16', 'P/i 14,13 18,11 18,16 14,18']),
+    'roofmodel': ('architecture', ['P/t 2,11 8,14 8,18 2,15', 'P/w 8,14 18,9 18,13 8,18', 'P/t 2,11 5,6 8,14',
+                                   'P/i 5,6 15,1 18,9 8,14', 'P/w 10,9 14,7 14,10 10,12', 'P/t 10,9 12,6 14,7']),
+    'modeltree': (None, ['P/w 1,3 5,1 9,3 5,5', 'P/t 1,3 5,5 5,9 1,7', 'P/i 5,5 9,3 9,7 5,9',
+                         'L 5,9 5,16 11,16', 'L 5,10 11,10', 'R/t 11,8 17,12', 'R/t 11,14 17,18']),
+    'backupslist': (None, _LIST_LEFT + ['R/t 10,6 18,9', 'R/t 11,9 17,16', 'R/w 13,11 15,12']),
+    'circuitlist': (None, ['L 8,3 2,3 2,17 17,17 17,3 12,3', 'L2 8.5,0.5 8.5,5.5', 'L2 11.5,1.5 11.5,4.5',
+                           'R.i/i 5,7 7,9', 'L 9,8 14,8', 'R.i/i 5,12 7,14', 'L 9,13 14,13']),
+    'commandlist': (None, ['R.k/k 1,1 18,18', 'L.g 3,3 5,4 3,5', 'L.w 7,4 15,4', 'L.g 3,8 5,9 3,10', 'L.w 7,9 15,9',
+                           'L.g 3,13 5,14 3,15', 'L.w 7,14 15,14']),
+    'helpdefinitions': (None, _LIST_LEFT + ['C.w/B 13.5,9.5 5.5', 'L.w 12,8 12,7 13,6 15,6 16,7 16,8 14,10 14,11',
+                                            'R.w/w 14,13 14,13']),
+    'layouttoolbox': (None, ['R/w 1,3 18,16', 'R.s 8,5 16,14', 'R/t 12,11 16,14', 'R/t 1,3 6,16', 'R.i/i 3,5 4,6',
+                             'R.i/i 3,9 4,10', 'R.i/i 3,13 4,14']),
+    'meterrecorder': ('electrical', ['D/w M 2,9 A 7.5,7.5 0 1 17,9 Z', 'L 9.5,9 13,3', 'R/w 1,11 18,18',
+                                     'L 2,16 5,13 8,15 11,12 14,14 17,12']),
+    'partslistdialog': (None, ['R/w 1,2 18,18', 'R.i/i 1,2 18,4', 'R.i/i 3,6 5,8', 'L 7,7 16,7', 'R.i/i 3,10 5,12',
+                               'L 7,11 16,11', 'R.i/i 3,14 5,16', 'L 7,15 16,15']),
+    'legends': (None, ['R/w 5,1 18,14', 'R/w 1,5 14,18', 'R.r/r 3,7 5,9', 'L 7,8 12,8', 'R.g/g 3,11 5,13',
+                       'L 7,12 12,12', 'R.B/B 3,15 5,17', 'L 7,16 12,16']),
+    'tools': (None, ['L3 3,16 10,9', 'P/t 8,8 9,4 12,1 15,1 13,4 15,6 18,4 18,7 15,10 11,11']),
+    'grab': (None, ['R/w 5,4 7,10', 'R/w 8,2 10,10', 'R/w 11,3 13,10', 'R/w 14,5 16,11',
+                    'P/w 5,10 16,10 16,14 13,18 7,18 5,16 1,11 1,9 3,9 5,12']),
+    'rotatepivot': (None, ['D M 16,10 A 6,6 1 1 10,4', 'P/i 10,0 14,4 10,8', 'C/w 10,10 2', 'R.i/i 10,10 10,10']),
+    'propertiesselector': (None, ['R/w 2,1 17,18', 'R 4,4 6,6', 'L 9,5 15,5', 'R.B/B 3,9 16,11', 'L.w 9,10 15,10',
+                                  'R 4,14 6,16', 'L 9,15 15,15']),
+    'sparklehover': (None, ['S.B/B 7.5,8.5 7,2.2 4', 'S.B/B 15.5,3.5 3,1 4'] + _CURSOR),
     # The padlock family: a shackle of twice the outline on pixel edges, crisp at 16 and 20,
     # lifted and open on the left for unlocked; the body and keyhole alike in both.
     'lock': (None, ['D2.k M 5.5,9 L 5.5,6 A 4,4 0 1 13.5,6 L 13.5,9'] + _PADLOCK_BODY),
@@ -647,7 +730,6 @@ BADGES = {
     'star': (False, ['S.o/y 4,4.5 4.53,1.87 5']),
     'warning': (False, ['P.o/y 4,0 8,8 0,8', 'L.k 4,3 4,5']),
     'clock': (False, ['C.k/w 4,4 4', 'L.k 4,1 4,4 7,4']),
-    'pointer': (False, ['P.k/w 1,0 1,8 4,5 7,8 8,7 5,4 8,4']),
     'copy': (False, ['R.k/w 0,0 5,5', 'R.k/t 3,3 8,8']),
     'move': (False, ['L.k 4,0 4,8', 'L.k 0,4 8,4', 'L.k 3,1 4,0 5,1', 'L.k 3,7 4,8 5,7', 'L.k 1,3 0,4 1,5',
                      'L.k 7,3 8,4 7,5']),
@@ -655,15 +737,12 @@ BADGES = {
     'print': (False, ['R.k/w 1,0 7,3', 'R.k/t 0,3 8,7', 'R.k/w 1,5 7,8']),
     'save': (False, ['P.k/t 0,0 7,0 8,1 8,8 0,8', 'R.k/w 1,0 5,3']),
     'info': (False, ['C.B/B 4,4 4', 'L.w 4,3 4,6', 'L.w 4,1 4,1']),
-    'list': (False, ['L.k 0,1 8,1', 'L.k 0,4 8,4', 'L.k 0,7 8,7']),
     'link': (False, ['E.k 2.5,4 2.5,2', 'E.k 5.5,4 2.5,2']),
     'open': (False, ['P.k/y 0,1 3,1 4,3 8,3 8,8 0,8']),
     'smoke': (False, ['P.s/l 0,7 0,4 3,1 5,3 8,4 8,7']),
     'cut': (False, ['L.k 0,4 8,4', 'L2.r 4.5,-0.5 4.5,8.5']),
-    'all': (False, ['R.k/w 3,0 8,5', 'R.k/w 1,1 7,7', 'R.k/w 0,3 5,8']),
     'symbols': (False, ['R.k/t 0,0 4,4', 'P.k/w 4,8 6,4 8,8']),
     'compass': (False, ['P.r/r 4,0 5,4 3,4', 'P.k/w 4,8 5,4 3,4']),
-    'cube': (False, ['P.k/w 0,2 4,0 8,2 4,4', 'P.k/l 0,2 4,4 4,8 0,6', 'P.k/k 4,4 8,2 8,6 4,8']),
     'rightangle': (False, ['L.k 0,1 0,8 7,8', 'L.k 0,5 3,5 3,8']),
     'load': (False, ['P.k/w 3,0 5,0 5,1 7,1 8,8 0,8 1,1 3,1', 'L.k 3,5 5,5']),
     'calculator': (False, ['R.k/w 1,0 7,8', 'R.k/k 2,1 6,2', 'L.k 3,4 3,4', 'L.k 5,4 5,4', 'L.k 3,6 3,6', 'L.k 5,6 5,6']),

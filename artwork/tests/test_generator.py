@@ -334,7 +334,7 @@ class CornerLetters(unittest.TestCase):
             ('grid size, last figure first', '/mappedFromDrc/Grid25x25x1_20x20.svg', {}, ['1', '25']),
             ('colour code, then initial', '/mappedFromDrc/Hatch area blue_20x20.svg', {}, ['BU', 'B']),
             ('one letter beside a badge', '/mappedFromDrc/Mark area red_20x20.svg', dict(badge='edit'), ['R']),
-            ('grey shows black as it is', '/mappedFromDrc/Mark area black_20x20.svg', {}, []),
+            ('black, which grey shows near the ink', '/mappedFromDrc/Mark area black_20x20.svg', {}, ['BK', 'B']),
             ('abbreviation', '/mappedFromDrc/AC Roof 20x20.svg', {}, ['AC']),
             ('number', '/mappedFromDrc/2D3D_20x20.svg', dict(motif='cube'), ['2D']),
             ('no initials of words', '/IFC/IfcAirTerminalBox_20x20.svg', dict(motif='diffuser'), []),
