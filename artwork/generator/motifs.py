@@ -56,6 +56,44 @@ def _system(root):
     return root + ['L2 9.5,9.5 9.5,12', 'L 4,14 4,12 15,12 15,14', 'R/t 2,14 6,18', 'R/t 13,14 17,18']
 
 
+def _centre_mark(x, y, r):
+    """The mark of an origin or a centre: a disc with two opposite quarters in ink."""
+    return [f'C/w {x},{y} {r}', f'D.-/i M {x},{y} L {x + r},{y} A {r},{r} 0 0 {x},{y - r} Z',
+            f'D.-/i M {x},{y} L {x - r},{y} A {r},{r} 0 0 {x},{y + r} Z']
+
+
+def _clock_face(x, y, r):
+    """A clock composed into a picture, its hands on the pixel grid so that they stay crisp."""
+    return [f'C/w {x},{y} {r}', f'L {x},{y - r + 2} {x},{y} {x + r - 2},{y}']
+
+
+def _printer(*sheet):
+    """A printer whose printed sheet, in front, shows what it prints."""
+    return ['R/w 5,1 14,4', 'R/t 1,4 18,11', 'R.g/g 15,6 16,6', 'R/w 3,8 16,18'] + list(sheet)
+
+
+def _symbol_sheets(*symbol):
+    """A library of symbols: a sheet before another, the trade's symbol on the front one."""
+    return ['R/w 6,1 18,13', 'R/w 1,5 13,18'] + list(symbol)
+
+
+def _magnet(left, top):
+    """A horseshoe magnet, poles down, its gap centred on left + 5: the mark of snapping."""
+    return [f'P.r/r {left},{top + 10} {left},{top} {left + 10},{top} {left + 10},{top + 10} {left + 7},{top + 10} '
+            f'{left + 7},{top + 3} {left + 3},{top + 3} {left + 3},{top + 10}',
+            f'R.k/w {left},{top + 8} {left + 3},{top + 10}', f'R.k/w {left + 7},{top + 8} {left + 10},{top + 10}']
+
+
+def _split(*parts):
+    """An object in two parts with a gap between them and the red cut line through the gap."""
+    return list(parts) + ['L2.r 9.5,0.5 9.5,18.5']
+
+
+def _polar_grid(*marks):
+    """Polar coordinates from an origin in the lower left: two rings of radius and the axes."""
+    return ['D.s M 10,17 A 8,8 0 0 2,9', 'D.s M 18,17 A 16,16 0 0 2,1', 'L 2,1 2,17 18,17'] + list(marks)
+
+
 # name: (discipline the pictogram implies or None, elements)
 MOTIFS = {
     # commands
@@ -77,6 +115,57 @@ MOTIFS = {
     'print': (None, ['R/w 5,2 14,7', 'R/t 2,7 17,14', 'R.g/g 14,9 15,9', 'R/w 5,11 14,17', 'L 7,14 12,14']),
     'undo': (None, ['L3 16,16 16,9 6,9', 'P/i 1,9 6,4 6,14']),
     'redo': (None, ['L3 3,16 3,9 13,9', 'P/i 18,9 13,4 13,14']),
+    # commands that once carried a badge of their idea: the idea drawn into the picture
+    'drawingorigin': (None, ['L 5,3 5,14 16,14', 'P/i 5,0 2,4 8,4', 'P/i 19,14 15,11 15,17'] + _centre_mark(5, 14, 3.5)),
+    'gridorigin': (None, ['R 1,1 18,18', 'L.s 7,2 7,17', 'L.s 12,2 12,17', 'L.s 2,7 17,7', 'L.s 2,12 17,12']
+                   + _centre_mark(7, 12, 3.5)),
+    'targetcamera': (None, ['P/t 3,6 4,4 7,4 8,6', 'R/t 1,6 10,14', 'C/w 5.5,10 2', 'L~ 10,10 12,10']
+                     + _centre_mark(15, 10, 3.5)),
+    'rotatecentred': (None, ['D M 4,9 A 5.5,5.5 0 1 15,9', 'P/i 15,12 12,8 18,8', 'R.i/i 1,14 3,16',
+                             'R.i/i 16,14 18,16', 'L~ 3,15 16,15'] + _centre_mark(9.5, 15, 3)),
+    'flowsplitter': (None, ['L 1,10 7,10', 'L 7,10 11,5 14,5', 'L 7,10 11,15 14,15', 'P/i 18,5 14,2 14,8',
+                            'P/i 18,15 14,12 14,18']),
+    'pipesplit': ('sanitary', _split('R/t 3,7 7,12', 'R/i 1,5 3,14', 'R/t 12,7 16,12', 'R/i 16,5 18,14')),
+    'wallsplit': ('architecture', _split('R/t 1,3 7,15', 'L 1,7 7,7', 'L 1,11 7,11', 'L 4,7 4,11',
+                                         'R/t 12,3 18,15', 'L 12,7 18,7', 'L 12,11 18,11', 'L 15,7 15,11')),
+    'roomsplit': ('architecture', ['P/t 1,1 12,1 12,7 1,7', 'P/t 1,12 18,12 18,18 1,18', 'L 7,18 7,15',
+                                   'L2.r 0.5,9.5 18.5,9.5']),
+    'doorsymbols': ('architecture', _symbol_sheets('R/i 3,7 4,16', 'D.s M 4,7 A 9,9 0 1 13,16',
+                                                   'L 4,16 11,16')),
+    'ductsymbols': ('ventilation', _symbol_sheets('R/t 3,8 11,15', 'L 3,8 11,15', 'L 3,15 11,8')),
+    'labelsymbols': (None, _symbol_sheets('P/t 2,11.5 6,7 12,7 12,16 6,16', 'C/w 6,11.5 1.5')),
+    'modelrevisions': (None, ['P/t 1,4 7,7 7,14 1,11', 'P/i 7,7 13,4 13,11 7,14', 'P/w 1,4 7,1 13,4 7,7']
+                       + _clock_face(13, 13, 5.5)),
+    'timedpackage': (None, ['R/t 1,6 12,15', 'P/w 1,6 3,3 10,3 12,6', 'R/i 5,6 8,9'] + _clock_face(13, 13, 5.5)),
+    'normalarc': (None, ['D M 2,17 A 7.5,7.5 0 1 17,17', 'R.i/w 1,16 3,18', 'R.i/w 16,16 18,18',
+                         'L2 9.5,3 9.5,9.5', 'P/i 9.5,0 13,4 6,4', 'L 11,6 13,6 13,9']),
+    'penoverride': (None, ['R.r/r 1,11 4,18', 'R.g/g 5,11 8,18', 'R.B/B 9,11 12,18', 'P.k/w 17,1 18,2 10,10 8,10 8,8 16,0']),
+    'polarcoordinates': (None, _polar_grid('L2 2.5,16.5 11.5,7.5', 'R.i/w 11,4 15,8', 'D M 7,17 A 5,5 0 0 5.5,13.5')),
+    'polarmove': (None, _polar_grid('L2 2.5,16.5 11.5,7.5', 'P/i 16,3 9,5 14,10')),
+    'printarea': (None, _printer('R~.i 5,10 14,16')),
+    'printlayout': (None, _printer('R.s 5,10 14,16', 'R/t 10,13 14,16')),
+    'inkprintcube': (None, ['P.k/w 2,5 10,1 18,5 18,14 10,18 2,14', 'L.k 2,5 10,9 18,5', 'L.k 10,9 10,18',
+                            'L.k 12,8 12,17', 'L.k 14,7 14,16', 'L.k 16,6 16,15', 'L.k 6,7 6,16']),
+    'saveall': (None, ['R/w 10,1 18,10', 'P/w 6,4 12,4 15,7 15,13 6,13', 'L 12,4 12,7 15,7',
+                       'P/t 1,8 10,8 12,10 12,18 1,18', 'R/w 3,8 9,11', 'R.i/i 7,9 8,10', 'R/w 3,14 10,18']),
+    'startpage': (None, _PAGE + ['R/t 7,11 13,16', 'P/i 5,11 10,6 15,11', 'R.i/i 9,13 10,16']),
+    'homefolder': (None, _FOLDER + ['P/w 6,16 6,12 9.5,9 13,12 13,16', 'R.i/i 9,13 10,16']),
+    'componentinside': (None, ['R/w 1,1 18,18', 'R/t 4,4 8,8', 'R/i 11,4 15,8', 'R/i 4,11 8,15', 'R/t 11,11 15,15']),
+    'copyreferencepoint': (None, ['R/w 5,2 12,9', 'R/t 9,7 17,15', 'L 3,11 3,19', 'L 0,15 7,15',
+                                  'R.i/i 2,14 4,16']),
+    'zoomassumedextent': (None, ['L 1,5 1,1 5,1', 'L 14,1 18,1 18,5', 'L 1,14 1,18 5,18', 'L 18,14 18,18 14,18',
+                                 'C/w 10.5,8.5 4', 'L3 7.5,11.5 4.5,14.5']),
+    'doordiagram': ('architecture', ['R/t 4,1 15,18', 'R.i/i 12,11 13,12', 'R/w 6,3 13,9', 'R.k/k 7,4 8,5',
+                                     'R.k/k 11,7 12,8', 'L.k 8,5 11,5 11,7', 'L 0,18 19,18']),
+    'savedfilters': (None, ['P/w 3,1 16,1 11,6 11,10 8,10 8,6', 'R/t 1,10 18,18', 'R.i/i 7,13 12,14']),
+    'materialselector': (None, ['R/w 1,1 13,13', 'L 1,5 5,1', 'L 1,9 9,1', 'L 1,13 13,1', 'L 5,13 13,5',
+                                'L 9,13 13,9', 'P.k/w 10,7 10,19 13,16 15,19 17,18 15,15 19,15']),
+    'snapgrid': (None, ['R 1,4 18,18', 'L.s 1,13 18,13', 'L.s 4,4 4,18', 'L.s 10,4 10,18', 'L.s 16,4 16,18']
+                 + _magnet(5, 0) + ['R.i/i 9,12 11,14']),
+    'snappoint': (None, _magnet(5, 0) + ['L 10,12 10,19', 'L 4,15 16,15', 'R.i/i 9,14 11,16']),
+    'movepolynode': (None, ['L 2,16 7,5 12,13 17,3', 'R.i/i 1,15 3,17', 'R.i/i 6,4 8,6', 'R.i/i 16,2 18,4',
+                            'R.i/w 10,11 14,15', 'P/i 12,7 10,9 14,9', 'P/i 12,19 10,17 14,17', 'P/i 6,13 8,11 8,15',
+                            'P/i 18,13 16,11 16,15']),
     'search': (None, _MAGNIFIER),
     'zoomin': (None, _MAGNIFIER + ['L2 8.5,8.5 13.5,8.5', 'L2 11,6 11,11']),
     'zoomout': (None, _MAGNIFIER + ['L2 8.5,8.5 13.5,8.5']),
@@ -702,7 +791,6 @@ MOTIFS = {
 }
 
 BADGES = {
-    'home': (False, ['P.k/w 0,4 4,0 8,4 8,8 0,8']),
     'ductsection': (False, ['R.k/w 0,1 8,7', 'L.k 0,1 8,7', 'L.k 0,7 8,1']),
     'pipesection': (False, ['P.k/w 3,0 5,0 8,3 8,5 5,8 3,8 0,5 0,3', 'R.k/k 4,4 4,4']),
     'traysection': (False, ['L2.k 0.5,0.5 0.5,7.5 7.5,7.5 7.5,0.5']),
@@ -727,31 +815,14 @@ BADGES = {
     'bolt': (False, ['P.k/y 5,0 0,5 4,5 3,8 8,3 4,3']),
     'drop': (False, ['P.B/b 4,0 8,5 7,8 1,8 0,5']),
     'snowflake': (False, ['C.B/b 4,4 4', 'L.B 4,1 4,7', 'L.B 1,2 7,6', 'L.B 1,6 7,2']),
-    'star': (False, ['S.o/y 4,4.5 4.53,1.87 5']),
     'warning': (False, ['P.o/y 4,0 8,8 0,8', 'L.k 4,3 4,5']),
-    'clock': (False, ['C.k/w 4,4 4', 'L.k 4,1 4,4 7,4']),
-    'copy': (False, ['R.k/w 0,0 5,5', 'R.k/t 3,3 8,8']),
-    'move': (False, ['L.k 4,0 4,8', 'L.k 0,4 8,4', 'L.k 3,1 4,0 5,1', 'L.k 3,7 4,8 5,7', 'L.k 1,3 0,4 1,5',
-                     'L.k 7,3 8,4 7,5']),
     'rotate': (False, ['D.k M 8,4 A 4,4 1 1 4,0', 'P.k/k 4,0 1,0 1,3']),
-    'print': (False, ['R.k/w 1,0 7,3', 'R.k/t 0,3 8,7', 'R.k/w 1,5 7,8']),
-    'save': (False, ['P.k/t 0,0 7,0 8,1 8,8 0,8', 'R.k/w 1,0 5,3']),
     'info': (False, ['C.B/B 4,4 4', 'L.w 4,3 4,6', 'L.w 4,1 4,1']),
     'link': (False, ['E.k 2.5,4 2.5,2', 'E.k 5.5,4 2.5,2']),
-    'open': (False, ['P.k/y 0,1 3,1 4,3 8,3 8,8 0,8']),
     'smoke': (False, ['P.s/l 0,7 0,4 3,1 5,3 8,4 8,7']),
-    'cut': (False, ['L.k 0,4 8,4', 'L2.r 4.5,-0.5 4.5,8.5']),
-    'symbols': (False, ['R.k/t 0,0 4,4', 'P.k/w 4,8 6,4 8,8']),
-    'compass': (False, ['P.r/r 4,0 5,4 3,4', 'P.k/w 4,8 5,4 3,4']),
-    'rightangle': (False, ['L.k 0,1 0,8 7,8', 'L.k 0,5 3,5 3,8']),
     'load': (False, ['P.k/w 3,0 5,0 5,1 7,1 8,8 0,8 1,1 3,1', 'L.k 3,5 5,5']),
     'calculator': (False, ['R.k/w 1,0 7,8', 'R.k/k 2,1 6,2', 'L.k 3,4 3,4', 'L.k 5,4 5,4', 'L.k 3,6 3,6', 'L.k 5,6 5,6']),
-    'extent': (False, ['L.k 0,3 0,0 3,0', 'L.k 5,0 8,0 8,3', 'L.k 0,5 0,8 3,8', 'L.k 8,5 8,8 5,8']),
-    'centre': (False, ['C.k 4,4 3', 'L.k 4,0 4,8', 'L.k 0,4 8,4']),
     'firesmoke': (False, ['P.s/l 0,8 0,4 3,1 5,3 8,4 8,8', 'P.r/o 3,5 4,4 5,5 5,8 3,8']),
     'expansionvalve': (False, ['P.k/w 0,1 4,4 0,7', 'P.k/w 8,1 4,4 8,7']),
-    'inside': (False, ['R.k/w 0,0 8,8', 'R.k/k 3,3 5,5']),
-    'snap': (False, ['P.r/r 0,0 3,0 3,5 5,5 5,0 8,0 8,8 0,8']),
-    'door': (False, ['R.k/t 1,0 7,8', 'R.k/k 4,4 4,4']),
     'strike': (True, ['L2.r 1.5,17.5 17.5,1.5']),
 }
