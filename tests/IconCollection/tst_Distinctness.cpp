@@ -239,6 +239,7 @@ TEST(Distinctness, ToolbarNeighboursLookDifferent)
          "/IFC/IfcDamperTypeEnum.SMOKEDAMPER_16x16.svg"},
         {"/IFC/IfcDamperTypeEnum.SMOKEDAMPER_16x16.svg",
          "/IFC/IfcDamperTypeEnum.FIRESMOKEDAMPER_16x16.svg"},
+        {"/mappedFromDrc/CoolingCoil_20x20.svg", "/IFC/IfcDamper_20x20.svg"},
         {"/IFC/IfcCoilTypeEnum.WATERHEATINGCOIL_20x20.svg", "/mappedFromDrc/HeatingCoil_20x20.svg"},
         {"/IFC/IfcCoilTypeEnum.WATERCOOLINGCOIL_20x20.svg", "/mappedFromDrc/CoolingCoil_20x20.svg"},
         {"/IFC/IfcCoilTypeEnum.WATERHEATINGCOIL_20x20.svg",
