@@ -24,6 +24,20 @@ _SMALL_CUBE = ['P/t 5,7.5 10,10 10,15.5 5,13', 'P/i 10,10 15,7.5 15,13 10,15.5',
 _FOLDER = ['P.k/y 1,4 6,4 8,6 18,6 18,16 1,16', 'L.k 1,8 18,8']
 _ARROW_UP = ['P/i 9,2 10,2 17,9 12,9 12,17 7,17 7,9 2,9']
 _DUCT_BOX = ['R/w 1,5 18,14']
+# A damper that closes on fire or smoke: its blade turned aside to leave room for what it stops.
+_SAFETY_DAMPER = ['R/w 1,4 18,15', 'L3 3,13 8,6', 'C.i/i 5.5,9.5 1']
+_DAMPER_FLAME = ['P.r/o 13.5,5 16.5,9 17,11.5 16,14 11,14 10,11.5 10.5,9 12,11 13,8']
+_DAMPER_SMOKE = ['D.s M 11.5,14 A 1.2,2 0 0 11.5,10 A 1.2,2 0 1 11.5,6',
+                 'D.s M 15,14 A 1.2,2 0 0 15,10 A 1.2,2 0 1 15,6']
+# The register of a coil as schematics draw it: a box and its diagonal, + heats and - cools.
+_REGISTER = ['R/w 1,3 18,16', 'L 1,16 18,3']
+_REGISTER_PLUS = ['R.i/i 5,5 6,10', 'R.i/i 3,7 8,8']
+_REGISTER_MINUS = ['R.i/i 11,12 16,13']
+_WATER_REGISTER = ['R/w 4,3 18,16', 'L 4,16 18,3', 'L2 0.5,6.5 4,6.5', 'L2 0.5,12.5 4,12.5']
+# A weight, as a load reads, with what loads drawn on it.
+_LOAD = ['P/w 3,5 16,5 18,18 1,18', 'D M 7,5 A 2.5,2.5 0 1 12,5']
+_CALCULATOR = ['R/t 3,1 16,18', 'R/w 5,3 14,10', 'R.i/i 5,12 6,13', 'R.i/i 9,12 10,13', 'R.i/i 13,12 14,13',
+               'R.i/i 5,15 6,16', 'R.i/i 9,15 10,16', 'R.i/i 13,15 14,16']
 _PADLOCK_BODY = ['R.k/y 3,9 16,17', 'C.k/k 9.5,11.5 1', 'R.k/k 9,12 10,14']
 
 
@@ -486,6 +500,63 @@ MOTIFS = {
     'fan': ('ventilation', ['C/w 9.5,9.5 8.5', 'P.i/i 9.5,9.5 9.5,3 13,5', 'P.i/i 9.5,9.5 16,9.5 14,13',
                             'P.i/i 9.5,9.5 9.5,16 6,14', 'P.i/i 9.5,9.5 3,9.5 5,6']),
     'damper': ('ventilation', _DUCT_BOX + ['L3 5,13 14,6', 'C.i/i 9.5,9.5 1']),
+    # fire, heat and cold: what burns, heats or cools drawn into the object itself
+    'firedamper': ('ventilation', _SAFETY_DAMPER + _DAMPER_FLAME),
+    'smokedamper': ('ventilation', _SAFETY_DAMPER + _DAMPER_SMOKE),
+    'firesmokedamper': ('ventilation', ['R/w 1,6 18,17', 'L3 3,15 8,8', 'C.i/i 5.5,11.5 1',
+                                        'P.r/o 13.5,7 16.5,11 17,13.5 16,16 11,16 10,13.5 10.5,11 12,13 13,10',
+                                        'D.s M 12,5 A 0.8,1 0 0 12,3 A 0.8,1 0 1 12,1',
+                                        'D.s M 15.5,5 A 0.8,1 0 0 15.5,3 A 0.8,1 0 1 15.5,1']),
+    'heatingcoil': ('heating', _REGISTER + _REGISTER_PLUS),
+    'coolingcoil': ('cooling', _REGISTER + _REGISTER_MINUS),
+    'waterheatingcoil': ('heating', _WATER_REGISTER + ['R.i/i 7,4 8,9', 'R.i/i 5,6 10,7']),
+    'watercoolingcoil': ('cooling', _WATER_REGISTER + ['R.i/i 12,12 16,13']),
+    'electricheatingcoil': ('electrical', _REGISTER + _REGISTER_PLUS + ['P.i/i 16,6 11,12 14,12 12,15 17,9 14,9']),
+    'dxcoolingcoil': ('cooling', ['R/w 7,3 18,16', 'L 7,16 18,3', 'R.i/i 13,12 16,13', 'L 0,12 7,12',
+                                  'P/w 1,9 5,15 5,9 1,15']),
+    'heatingexchanger': ('heating', ['R/w 1,2 18,17', 'L2 1.5,9.5 17.5,9.5', 'L2.r 3,5.5 12,5.5',
+                                     'P.r/r 16,5.5 12,3 12,8', 'L2.B 7,13.5 16,13.5', 'P.B/B 3,13.5 7,11 7,16']),
+    'gaswaterheater': ('heating', ['D/t M 4,3.5 A 5.5,2.5 0 1 15,3.5 L 15,7.5 A 5.5,2.5 0 1 4,7.5 Z',
+                                   'P.r/o 9.5,11 12.5,14 13,16 12,17 7,17 6,16 6.5,14 8.5,15.5 9,13',
+                                   'L 3,18 16,18']),
+    'electricwaterheater': ('electrical', ['D/t M 4,4 A 5.5,2.5 0 1 15,4 L 15,15 A 5.5,2.5 0 1 4,15 Z',
+                                           'P.i/i 11,5 6,11 9,11 8,16 13,9 10,9 12,5']),
+    'electricradiator': ('electrical', ['R/t 1,3 18,15', 'L 4,3 4,15', 'L 15,3 15,15', 'L 3,15 3,18',
+                                        'L 16,15 16,18', 'P.i/i 11,4 6,10 9,10 8,14 13,8 10,8 12,4']),
+    'electricconvector': ('electrical', ['R/t 1,10 18,17', 'L 4,10 4,17', 'L 7,10 7,17', 'L 10,10 10,17',
+                                         'L 13,10 13,17', 'L 16,10 16,17', 'L 3,7 3,2', 'L 16,7 16,2',
+                                         'P.i/i 11,1 6,6 9,6 8,9 13,4 10,4 12,1']),
+    'sprinklerhead': ('sanitary', ['R/t 8,0 11,2', 'L 7,3 7,8', 'L 12,3 12,8', 'E.r/r 9.5,5.5 1,2',
+                                   'L2 3,9.5 16,9.5', 'L~.B 6,12 2,18', 'L~.B 9.5,12 9.5,18', 'L~.B 13,12 17,18']),
+    'firebarrier': ('architecture', ['R/t 1,2 18,12', 'L 1,7 18,7', 'L 10,2 10,7', 'L 5,7 5,12', 'L 14,7 14,12',
+                                     'R.r/y 1,14 18,17']),
+    'fireprotection': ('architecture', ['R/t 1,1 18,18', 'R/w 3,3 16,16', 'R.r/r 7,9 12,15',
+                                        'L 8,7 8,5 12,5 14,7', 'R.k/k 7,7 11,8']),
+    'detectionarea': ('electrical', ['R~ 1,1 18,18', 'D/t M 5,2 A 4.5,4 0 0 14,2 Z',
+                                     'D.s M 6.5,17 A 1.2,2 0 0 6.5,13 A 1.2,2 0 1 6.5,9',
+                                     'D.s M 12.5,17 A 1.2,2 0 0 12.5,13 A 1.2,2 0 1 12.5,9']),
+    'callpoint': ('electrical', ['R.r/r 2,2 17,17', 'R.w/w 5,5 14,14', 'C.k/k 9.5,9.5 2']),
+    'boilersafety': ('heating', ['R/t 2,12 17,18', 'P.r/o 9.5,13 11.5,15.5 11,17 8,17 7.5,15.5', 'L 9.5,12 9.5,7',
+                                 'P/w 2,4 9.5,7 2,10', 'P/w 17,4 9.5,7 17,10', 'L 9.5,7 9.5,6 7,5 12,3.5 7,2 9.5,1']),
+    'heatingcooling': ('heating', ['P.r/o 5,2 8.5,7 9,12 7,17 3,17 1,12 1.5,8 3.5,11 4.5,6', 'L.B 14,3 14,17',
+                                   'L.B 10,6 18,14', 'L.B 10,14 18,6']),
+    'heatingcoolingdevice': ('heating', ['R/t 1,8 18,16', 'L 5,8 5,16', 'L 9.5,8 9.5,16', 'L 14,8 14,16',
+                                         'L 3,16 3,18', 'L 16,16 16,18', 'P.r/o 4.5,1 6.5,4 6,6 3,6 2.5,4',
+                                         'L.B 14.5,1 14.5,6', 'L.B 12,2 17,5', 'L.B 12,5 17,2']),
+    'heatingcoolingload': ('heating', _LOAD + ['P.r/o 6.5,8 9,12 8.5,16 4.5,16 4,12', 'L.B 13,9 13,16',
+                                               'L.B 10.5,10.5 15.5,14.5', 'L.B 10.5,14.5 15.5,10.5']),
+    'ventilationload': ('ventilation', _LOAD + ['C/t 9.5,12 4', 'P.i/i 9.5,12 9.5,8.5 12,9.5',
+                                                'P.i/i 9.5,12 13,12 12,14.5', 'P.i/i 9.5,12 9.5,15.5 7,14.5',
+                                                'P.i/i 9.5,12 6,12 7,9.5']),
+    'wastewaterload': ('sanitary', _LOAD + ['D/i M 9.5,7 L 13,12 A 3.5,3.5 0 1 6,12 Z', 'L.w 7,12 12,12',
+                                            'L.w 7,14 12,14']),
+    'electricload': ('electrical', _LOAD + ['P.i/i 11,8 7,13 9.5,13 8,17 13,11 10.5,11 12,8']),
+    'bathshower': ('sanitary', ['R/t 1,10 18,17', 'R/w 3,12 16,15', 'L 16,10 16,2 11,2 11,3',
+                                'P/t 8,4 14,4 13,6 9,6', 'L~.B 10,7 9,10', 'L~.B 12,7 13,10']),
+    'coolingloadcalculation': ('cooling', _CALCULATOR + ['L.B 9.5,3.5 9.5,9.5', 'L.B 7,5 12,8', 'L.B 7,8 12,5']),
+    'solarcalculation': ('electrical', _CALCULATOR + ['S.o/y 9.5,6.5 3.5,2 8']),
+    'hotwaterbranch': ('heating', ['L2 2.5,1 2.5,18', 'L2 2.5,6.5 10,6.5', 'D/t M 12,6 L 16,12 A 4,4 0 1 8,12 Z',
+                                   'L.w 10,12 10,14 12,15']),
     'duct': ('ventilation', ['R/t 1,5 18,14', 'L 1,5 18,14', 'L 1,14 18,5']),
     'diffuser': ('ventilation', ['R/t 1,1 18,18', 'R/w 5,5 14,14', 'R/t 8,8 11,11', 'L 1,1 5,5',
                                  'L 18,1 14,5', 'L 1,18 5,14', 'L 18,18 14,14']),
@@ -692,8 +763,6 @@ MOTIFS = {
                                 'E/w 11.5,12 1.5,4.5']),
     'elementpart': ('architecture', ['R/t 1,3 18,15', 'L 1,9 18,9', 'L 10,3 10,9', 'R/i 6,9 14,15']),
     'proxy': ('architecture', ['P~/w 1,10 9.5,2 18,10 15,10 15,17 4,17 4,10', 'R~/t 8,12 11,17']),
-    'watercoil': ('heating', ['R/w 3,3 18,16', 'L 4,13 7,6 10,13 13,6 16,13', 'L2 0.5,6.5 3,6.5',
-                              'L2 0.5,12.5 3,12.5']),
     'washbasin': ('sanitary', ['E/t 9.5,6 8,4.5', 'C.i/i 9.5,6 1', 'R/t 7,10 12,18']),
     'busbarbend': ('electrical', ['L2 0.5,2.5 16.5,2.5 16.5,18.5', 'L2 0.5,7.5 11.5,7.5 11.5,18.5',
                                   'L2 0.5,12.5 6.5,12.5 6.5,18.5']),
@@ -811,18 +880,9 @@ BADGES = {
     'search': (False, ['C.k/w 3,3 2.67', 'L2.k 6,6 8,8']),
     'import': (False, ['L.k 0,5 0,8 8,8 8,5', 'P.g/g 3,0 5,0 5,3 7,3 4,5 1,3 3,3']),
     'export': (False, ['L.k 0,5 0,8 8,8 8,5', 'P.g/g 4,0 7,3 5,3 5,5 3,5 3,3 1,3']),
-    'flame': (False, ['P.r/o 4,0 8,5 7,8 1,8 0,5 3,3']),
-    'bolt': (False, ['P.k/y 5,0 0,5 4,5 3,8 8,3 4,3']),
-    'drop': (False, ['P.B/b 4,0 8,5 7,8 1,8 0,5']),
-    'snowflake': (False, ['C.B/b 4,4 4', 'L.B 4,1 4,7', 'L.B 1,2 7,6', 'L.B 1,6 7,2']),
     'warning': (False, ['P.o/y 4,0 8,8 0,8', 'L.k 4,3 4,5']),
     'rotate': (False, ['D.k M 8,4 A 4,4 1 1 4,0', 'P.k/k 4,0 1,0 1,3']),
     'info': (False, ['C.B/B 4,4 4', 'L.w 4,3 4,6', 'L.w 4,1 4,1']),
     'link': (False, ['E.k 2.5,4 2.5,2', 'E.k 5.5,4 2.5,2']),
-    'smoke': (False, ['P.s/l 0,7 0,4 3,1 5,3 8,4 8,7']),
-    'load': (False, ['P.k/w 3,0 5,0 5,1 7,1 8,8 0,8 1,1 3,1', 'L.k 3,5 5,5']),
-    'calculator': (False, ['R.k/w 1,0 7,8', 'R.k/k 2,1 6,2', 'L.k 3,4 3,4', 'L.k 5,4 5,4', 'L.k 3,6 3,6', 'L.k 5,6 5,6']),
-    'firesmoke': (False, ['P.s/l 0,8 0,4 3,1 5,3 8,4 8,8', 'P.r/o 3,5 4,4 5,5 5,8 3,8']),
-    'expansionvalve': (False, ['P.k/w 0,1 4,4 0,7', 'P.k/w 8,1 4,4 8,7']),
     'strike': (True, ['L2.r 1.5,17.5 17.5,1.5']),
 }
