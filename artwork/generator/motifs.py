@@ -36,8 +36,6 @@ _REGISTER_MINUS = ['R.i/i 11,12 16,13']
 _WATER_REGISTER = ['R/w 4,3 18,16', 'L 4,16 18,3', 'L2 0.5,6.5 4,6.5', 'L2 0.5,12.5 4,12.5']
 # A weight, as a load reads, with what loads drawn on it.
 _LOAD = ['P/w 3,5 16,5 18,18 1,18', 'D M 7,5 A 2.5,2.5 0 1 12,5']
-_CALCULATOR = ['R/t 3,1 16,18', 'R/w 5,3 14,10', 'R.i/i 5,12 6,13', 'R.i/i 9,12 10,13', 'R.i/i 13,12 14,13',
-               'R.i/i 5,15 6,16', 'R.i/i 9,15 10,16', 'R.i/i 13,15 14,16']
 _PADLOCK_BODY = ['R.k/y 3,9 16,17', 'C.k/k 9.5,11.5 1', 'R.k/k 9,12 10,14']
 
 
@@ -58,7 +56,8 @@ FILE_TYPE_MARKS = {'PDF': 'P', 'IFC': 'I', 'BCF': 'B', 'CFI': 'C', 'DWG': 'D', '
                    'EXE': 'E', 'XML': '<>', 'SYS': 'S'}
 
 # Shapes the electrical and communications pictures share: a wall outlet's plate, a calculator
-# beside the light a calculation is for, the height of a part above the floor.
+# beside what a calculation is for (its subject in the upper left), the height of a part above
+# the floor.
 _OUTLET_PLATE = ['R/t 1,1 18,18', 'R/w 3,3 16,16']
 _CALCULATOR = ['R/t 10,6 18,18', 'R/w 12,8 16,10', 'R.i/i 12,12 13,13', 'R.i/i 15,12 16,13', 'R.i/i 12,15 13,16',
                'R.i/i 15,15 16,16']
@@ -550,11 +549,13 @@ MOTIFS = {
                                                 'P.i/i 9.5,12 6,12 7,9.5']),
     'wastewaterload': ('sanitary', _LOAD + ['D/i M 9.5,7 L 13,12 A 3.5,3.5 0 1 6,12 Z', 'L.w 7,12 12,12',
                                             'L.w 7,14 12,14']),
+    'domesticwaterload': ('sanitary', _LOAD + ['D/b M 9.5,7 L 13,12 A 3.5,3.5 0 1 6,12 Z', 'L.w 7.5,12 7.5,13 8.5,14']),
     'electricload': ('electrical', _LOAD + ['P.i/i 11,8 7,13 9.5,13 8,17 13,11 10.5,11 12,8']),
     'bathshower': ('sanitary', ['R/t 1,10 18,17', 'R/w 3,12 16,15', 'L 16,10 16,2 11,2 11,3',
                                 'P/t 8,4 14,4 13,6 9,6', 'L~.B 10,7 9,10', 'L~.B 12,7 13,10']),
-    'coolingloadcalculation': ('cooling', _CALCULATOR + ['L.B 9.5,3.5 9.5,9.5', 'L.B 7,5 12,8', 'L.B 7,8 12,5']),
-    'solarcalculation': ('electrical', _CALCULATOR + ['S.o/y 9.5,6.5 3.5,2 8']),
+    'coolingloadcalculation': ('cooling', _CALCULATOR + ['L.B 4.5,0.5 4.5,8.5', 'L.B 1,2.5 8,6.5', 'L.B 1,6.5 8,2.5']),
+    'heatloadcalculation': ('heating', _CALCULATOR + ['P.r/o 4.5,0 8,4 8.5,7 7,9 2,9 0.5,7 1,4.5 3,6']),
+    'solarcalculation': ('electrical', _CALCULATOR + ['P/b 0,9 2,1 9,1 7,9', 'L 1,5 8,5', 'L 4.5,1 3.5,9']),
     'hotwaterbranch': ('heating', ['L2 2.5,1 2.5,18', 'L2 2.5,6.5 10,6.5', 'D/t M 12,6 L 16,12 A 4,4 0 1 8,12 Z',
                                    'L.w 10,12 10,14 12,15']),
     'duct': ('ventilation', ['R/t 1,5 18,14', 'L 1,5 18,14', 'L 1,14 18,5']),
