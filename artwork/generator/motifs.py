@@ -393,7 +393,7 @@ MOTIFS = {
     'ducttee': ('ventilation', _TEE + ['R.i/i 1,4 2,11', 'R.i/i 17,4 18,11', 'R.i/i 6,17 13,18']),
     'ducttransition': ('ventilation', _TRANSITION + ['R.i/i 1,3 2,16', 'R.i/i 17,6 18,13']),
     'ductconnector': ('ventilation', _CONNECTOR + ['R.i/i 1,6 2,13', 'R.i/i 17,6 18,13']),
-    'hiddenduct': ('ventilation', ['R~/t 1,5 18,14', 'R.i/i 1,4 2,15', 'R.i/i 17,4 18,15']),
+    'hiddenduct': ('ventilation', ['R~ 1,5 18,14', 'R.i/i 1,4 2,15', 'R.i/i 17,4 18,15']),
     'pipebend': ('sanitary', _trade_line('pipe', '|1,6 13,6 13,18|')),
     'pipetee': ('sanitary', _trade_line('pipe', '|1,6 17,6|', '9,6 9,18|')),
     'pipetransition': ('sanitary', _trade_line('pipe', '|1,9 6,9', '12,9 18,9|', wider=(2, 0))
