@@ -102,7 +102,7 @@ def _shortened(points, free, distance):
 
 
 def _socket(points, end, half):
-    """A socket of two pixels along the pipe and two more than the pipe across, at its free end."""
+    """A socket at the free end of a pipe: two pixels along it, standing out two on either side."""
     (x, y), inner = points[end], points[1 if end == 0 else -2]
     dx, dy = _direction((x, y), inner)
     across = half + 2
@@ -410,7 +410,7 @@ MOTIFS = {
     # a cable cut into dashes, as hidden lines are drawn
     'hiddencable': ('electrical', _trade_line('cable', '|1,6 6,6|', '|9,6 13,6 13,9|', '|13,12 13,18|')),
     'traybend': ('electrical', _trade_line('tray', '|1,6 12,6 12,18|')),
-    'traytee': ('electrical', _trade_line('tray', '|1,6 18,6|', '9,6 9,18|')),
+    'traytee': ('electrical', _trade_line('tray', '|1,6 17,6|', '9,6 9,18|')),
     'traytransition': ('electrical', _trade_line('tray', '|1,9 8,9', '8,9 18,9|', wider=(2, -2))),
     'trayconnector': ('electrical', _trade_line('tray', '|1,9 18,9|') + ['R.i/i 7,4 12,6', 'R.i/i 7,12 12,14']),
     'endcap': (None, ['R/t 1,7 13,12', 'R.i/i 14,4 16,15']),
