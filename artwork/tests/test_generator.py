@@ -277,6 +277,76 @@ class Badges(unittest.TestCase):
                 self.assertEqual(meaning.design_of(naming.name_of(path), COMMITTED).tag, '')
 
 
+def painted(items):
+    """The colour role of each pixel once the straight strokes and filled rectangles among items
+    are painted in turn, as a renderer paints them: a stroke of width w with square caps covers
+    (w - 1) / 2 pixels either side of its centreline and beyond each end, a rectangle the pixels
+    of its corners and between them."""
+    pixels = {}
+    for item in items:
+        head, *points = item.split(' ')
+        match = svg.ELEMENT.match(head)
+        role = match['fill'] if match['op'] == 'R' else match['stroke'] or 'i'
+        reach = (int(match['weight'] or 1) - 1) // 2 if match['op'] == 'L' else 0
+        corners = [tuple(int(float(v)) for v in point.split(',')) for point in points]
+        for (x1, y1), (x2, y2) in zip(corners, corners[1:]) if match['op'] == 'L' else [corners]:
+            pixels.update(((x, y), role) for x in range(min(x1, x2) - reach, max(x1, x2) + reach + 1)
+                          for y in range(min(y1, y2) - reach, max(y1, y2) + reach + 1))
+    return pixels
+
+
+def block(left, top, right, bottom):
+    return {(x, y) for x in range(left, right + 1) for y in range(top, bottom + 1)}
+
+
+class TradeLines(unittest.TestCase):
+    """A fitting drawn along its centreline in its trade's style ends on the pixels its runs
+    name, closes a cable's sheath at its free ends and opens it into the run a branch joins."""
+
+    def test_ends_where_the_runs_say_in_every_trade(self):
+        # title, trade, runs, how much wider each run is, the pixels the drawing spans
+        cases = [
+            ('pipe bend', 'pipe', ['|1,6 13,6 13,18|'], (), (1, 3, 16, 18)),
+            ('cable tee', 'cable', ['|1,6 17,6|', '9,6 9,18|'], (), (1, 5, 17, 18)),
+            ('tray bend', 'tray', ['|1,6 12,6 12,18|'], (), (1, 3, 15, 18)),
+            ('pipe transition', 'pipe', ['|1,9 6,9', '12,9 18,9|'], (2, 0), (1, 5, 18, 13)),
+        ]
+        for title, trade, runs, wider, span in cases:
+            with self.subTest(title):
+                covered = painted(motifs._trade_line(trade, *runs, wider=wider))
+                xs, ys = [x for x, _ in covered], [y for _, y in covered]
+                self.assertEqual((min(xs), min(ys), max(xs), max(ys)), span)
+
+    def test_a_sheath_is_closed_at_free_ends_and_open_where_a_branch_joins(self):
+        pixels = painted(motifs._trade_line('cable', '|1,6 17,6|', '9,6 9,18|'))
+        for end in ((1, 6), (17, 6), (9, 18)):
+            with self.subTest(end):
+                self.assertEqual(pixels[end], 'i')
+        # The cores of the main run and the branch meet: no ink of one is painted over the other's.
+        for joint in ((8, 6), (9, 6), (10, 6), (9, 7), (9, 8)):
+            with self.subTest(joint):
+                self.assertEqual(pixels[joint], 'w')
+
+    def test_pipes_take_sockets_at_free_ends_only(self):
+        items = motifs._trade_line('pipe', '|1,6 17,6|', '9,6 9,18|')
+        sockets = set(painted([item for item in items if item.startswith('R')]))
+        self.assertEqual(sockets, block(1, 3, 2, 9) | block(16, 3, 17, 9) | block(6, 17, 12, 18))
+
+    def test_rungs_stay_between_the_rails_and_clear_of_the_turn(self):
+        items = motifs._trade_line('tray', '|1,6 12,6 12,18|')
+        rungs = set(painted([item for item in items if item.startswith('L.i')]))
+        between = set(painted([item for item in items if item.startswith('L5')]))
+        self.assertTrue(rungs, 'a tray without rungs')
+        self.assertLessEqual(rungs, between)
+        self.assertFalse(block(9, 3, 15, 9) & rungs)
+
+    def test_refuses_a_run_off_the_grid_or_too_short_for_its_ends(self):
+        for title, trade, run in (('slanted', 'pipe', '|1,1 9,9|'), ('a point twice', 'cable', '|1,6 1,6 9,6|'),
+                                  ('shorter than its caps', 'tray', '|1,6 5,6|')):
+            with self.subTest(title):
+                with self.assertRaisesRegex(ValueError, 'along the grid'):
+                    motifs._trade_line(trade, run)
+
 class BitmapOutlines(unittest.TestCase):
     """The bitmaps stroke a shape by growing and shrinking it: either way round, corners mitred."""
 
