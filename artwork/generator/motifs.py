@@ -13,7 +13,7 @@ name and m the colour of a file type (ink otherwise), and the fixed roles of
 ROLE_COLOURS.
 """
 
-import math
+from .trade_lines import trade_line
 
 
 _PAGE = ['P/w 4,1 12,1 16,5 16,18 4,18', 'L 12,1 12,5 16,5']
@@ -114,99 +114,6 @@ _BEND = ['P/t 1,6 11,6 14,9 14,18 9,18 9,11 1,11']
 _TEE = ['P/t 1,5 18,5 18,10 12,10 12,18 7,18 7,10 1,10']
 _TRANSITION = ['P/t 1,4 7,4 12,7 18,7 18,12 12,12 7,15 1,15']
 _CONNECTOR = ['R/t 1,7 6,12', 'R/t 13,7 18,12', 'R/i 6,5 13,14']
-
-# A fitting of a trade drawn along its centreline, so that the trade reads from the line in
-# grey as well: a pipe one heavy line with a socket at each free end, a cable a thin sheathed
-# line, a cable tray a ladder of two rails and rungs. The strokes of every run go down in
-# turn (all outer strokes first), so that a branch opens into its main run.
-_TRADE_STROKES = {'pipe': ((3, 'i'),), 'cable': ((3, 'i'), (1, 'w')), 'tray': ((7, 'i'), (5, 't'))}
-_RUNG_STEP = 3
-
-
-def _trade_line(trade, *runs, wider=()):
-    """The runs of a fitting in the trade's style. A run is a centreline of whole points, its
-    segments along the grid; a point marked | is a free end, where the drawing stops, and an
-    unmarked end joins another run, where the strokes run on into it. wider gives, run by run,
-    how many units wider (or narrower) than the trade's own a run is drawn, as the two ends of a
-    transition are."""
-    parsed = []
-    for index, run in enumerate(runs):
-        tokens = run.split(' ')
-        points = [_pair(t.strip('|')) for t in tokens]
-        free = (tokens[0].startswith('|'), tokens[-1].endswith('|'))
-        extra = wider[index] if index < len(wider) else 0
-        drawn = _shortened(points, free, (_TRADE_STROKES[trade][0][0] + extra - 1) // 2)
-        steps = [_direction(a, b) for a, b in zip(points, points[1:])]
-        if any(0 not in step or step == (0, 0) for step in steps) or \
-                steps != [_direction(a, b) for a, b in zip(drawn, drawn[1:])]:
-            raise ValueError(f'run {run!r} of a {trade}: segments must run along the grid and outlast its ends')
-        parsed.append((points, drawn, free, extra))
-    items = []
-    for weight, role in _TRADE_STROKES[trade]:
-        for _, drawn, _, extra in parsed:
-            head = f'L{weight + extra if weight + extra > 1 else ""}{"" if role == "i" else "." + role}'
-            items.append(' '.join([head] + [f'{x:g},{y:g}' for x, y in drawn]))
-    for points, _, free, extra in parsed:
-        half = (_TRADE_STROKES[trade][0][0] + extra - 1) // 2
-        if trade == 'pipe':
-            items += [_socket(points, end, half) for end in (0, -1) if free[end]]
-        if trade == 'tray':
-            items += _rungs(points, free, half - 1)
-    return items
-
-
-def _pair(text):
-    x, y = text.split(',')
-    return float(x), float(y)
-
-
-def _direction(a, b):
-    """The unit step from a towards b along the grid."""
-    return (b[0] > a[0]) - (b[0] < a[0]), (b[1] > a[1]) - (b[1] < a[1])
-
-
-def _shortened(points, free, distance):
-    """The points with each free end moved inwards by distance, so that a stroke's square cap
-    ends on the end's pixel."""
-    points = list(points)
-    for end, inner in ((0, 1), (-1, -2)):
-        if free[end]:
-            dx, dy = _direction(points[end], points[inner])
-            points[end] = (points[end][0] + dx * distance, points[end][1] + dy * distance)
-    return points
-
-
-def _socket(points, end, half):
-    """A socket at the free end of a pipe: two pixels along it, standing out two on either side."""
-    (x, y), inner = points[end], points[1 if end == 0 else -2]
-    dx, dy = _direction((x, y), inner)
-    across = half + 2
-    if dx:
-        return f'R.i/i {x:g},{y - across:g} {x + dx:g},{y + across:g}'
-    return f'R.i/i {x - across:g},{y:g} {x + across:g},{y + dy:g}'
-
-
-def _rungs(points, free, reach):
-    """The rungs of a ladder across each segment, on every third unit of the grid, clear of the
-    free ends and of the turns and joints, where the rails of another segment run."""
-    margins = {'free': 2, 'joined': 4, 'turn': reach + 3}
-    rungs = []
-    last = len(points) - 2
-    for index, (a, b) in enumerate(zip(points, points[1:])):
-        dx, _ = _direction(a, b)
-        # (position along the segment, position across it) of each end
-        ends = [a, b] if dx else [(a[1], a[0]), (b[1], b[0])]
-        kinds = [('free' if free[0] else 'joined') if index == 0 else 'turn',
-                 ('free' if free[1] else 'joined') if index == last else 'turn']
-        (low, low_kind), (high, high_kind) = sorted(zip((e[0] for e in ends), kinds))
-        across = ends[0][1]
-        for p in range(math.ceil(low + margins[low_kind]), math.floor(high - margins[high_kind]) + 1):
-            if p % _RUNG_STEP == 0:
-                if dx:
-                    rungs.append(f'L.i {p},{across - reach:g} {p},{across + reach:g}')
-                else:
-                    rungs.append(f'L.i {across - reach:g},{p} {across + reach:g},{p}')
-    return rungs
 
 
 # name: (discipline the pictogram implies or None, elements)
@@ -591,25 +498,25 @@ MOTIFS = {
     'ducttransition': ('ventilation', _TRANSITION + ['R.i/i 1,3 2,16', 'R.i/i 17,6 18,13']),
     'ductconnector': ('ventilation', _CONNECTOR + ['R.i/i 1,6 2,13', 'R.i/i 17,6 18,13']),
     'hiddenduct': ('ventilation', ['R~ 1,5 18,14', 'R.i/i 1,4 2,15', 'R.i/i 17,4 18,15']),
-    'pipebend': ('sanitary', _trade_line('pipe', '|1,6 13,6 13,18|')),
-    'pipetee': ('sanitary', _trade_line('pipe', '|1,6 17,6|', '9,6 9,18|')),
-    'pipetransition': ('sanitary', _trade_line('pipe', '|1,9 6,9', '12,9 18,9|', wider=(2, 0))
+    'pipebend': ('sanitary', trade_line('pipe', '|1,6 13,6 13,18|')),
+    'pipetee': ('sanitary', trade_line('pipe', '|1,6 17,6|', '9,6 9,18|')),
+    'pipetransition': ('sanitary', trade_line('pipe', '|1,9 6,9', '12,9 18,9|', wider=(2, 0))
                        + ['P.i/i 8,7 11,8 11,10 8,11']),
-    'pipeconnector': ('sanitary', _trade_line('pipe', '|1,9 18,9|') + ['R.i/i 7,5 12,13']),
-    'pipemanifold': ('sanitary', _trade_line('pipe', '|1,5 17,5|', '4,5 4,15', '9,5 9,15', '14,5 14,15')),
+    'pipeconnector': ('sanitary', trade_line('pipe', '|1,9 18,9|') + ['R.i/i 7,5 12,13']),
+    'pipemanifold': ('sanitary', trade_line('pipe', '|1,5 17,5|', '4,5 4,15', '9,5 9,15', '14,5 14,15')),
     'pipeflexible': ('sanitary', ['R.i/i 1,6 2,12', 'R.i/i 17,6 18,12',
                                   'L2 2.5,9.5 4.5,6.5 7.5,12.5 10.5,6.5 13.5,12.5 15.5,9.5 16.5,9.5']),
-    'cablebend': ('electrical', _trade_line('cable', '|1,6 13,6 13,18|')),
-    'cabletee': ('electrical', _trade_line('cable', '|1,6 17,6|', '9,6 9,18|')),
-    'cabletransition': ('electrical', _trade_line('cable', '|1,9 8,9', '8,9 18,9|', wider=(2, 0))),
-    'cableconnector': ('electrical', _trade_line('cable', '|1,9 18,9|') + ['R.i/i 7,5 12,13']),
-    'cablezbend': ('electrical', _trade_line('cable', '|1,4 9,4 9,15 18,15|')),
+    'cablebend': ('electrical', trade_line('cable', '|1,6 13,6 13,18|')),
+    'cabletee': ('electrical', trade_line('cable', '|1,6 17,6|', '9,6 9,18|')),
+    'cabletransition': ('electrical', trade_line('cable', '|1,9 8,9', '8,9 18,9|', wider=(2, 0))),
+    'cableconnector': ('electrical', trade_line('cable', '|1,9 18,9|') + ['R.i/i 7,5 12,13']),
+    'cablezbend': ('electrical', trade_line('cable', '|1,4 9,4 9,15 18,15|')),
     # a cable cut into dashes, as hidden lines are drawn
-    'hiddencable': ('electrical', _trade_line('cable', '|1,6 6,6|', '|9,6 13,6 13,9|', '|13,12 13,18|')),
-    'traybend': ('electrical', _trade_line('tray', '|1,6 12,6 12,18|')),
-    'traytee': ('electrical', _trade_line('tray', '|1,6 17,6|', '9,6 9,18|')),
-    'traytransition': ('electrical', _trade_line('tray', '|1,9 8,9', '8,9 18,9|', wider=(2, -2))),
-    'trayconnector': ('electrical', _trade_line('tray', '|1,9 18,9|') + ['R.i/i 7,4 12,6', 'R.i/i 7,12 12,14']),
+    'hiddencable': ('electrical', trade_line('cable', '|1,6 6,6|', '|9,6 13,6 13,9|', '|13,12 13,18|')),
+    'traybend': ('electrical', trade_line('tray', '|1,6 12,6 12,18|')),
+    'traytee': ('electrical', trade_line('tray', '|1,6 17,6|', '9,6 9,18|')),
+    'traytransition': ('electrical', trade_line('tray', '|1,9 8,9', '8,9 18,9|', wider=(2, -2))),
+    'trayconnector': ('electrical', trade_line('tray', '|1,9 18,9|') + ['R.i/i 7,4 12,6', 'R.i/i 7,12 12,14']),
     'endcap': (None, ['R/t 1,7 13,12', 'R.i/i 14,4 16,15']),
     'continue': (None, ['L 1,17 9,9', 'L~ 9,9 14,4', 'P/i 18,1 11,4 15,8']),
     'valve': ('sanitary', ['L2 9.5,9.5 9.5,3.5', 'L 6,3 13,3', 'P/t 1,5 9.5,9.5 1,14', 'P/t 18,5 9.5,9.5 18,14']),

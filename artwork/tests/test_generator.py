@@ -14,7 +14,8 @@ from unittest import mock
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
-from generator import bitmap_scenes, bitmaps, build, checks, colours, glyphs, meaning, motifs, naming, svg  # noqa: E402
+from generator import (bitmap_scenes, bitmaps, build, checks, colours, glyphs, meaning, motifs, naming, svg,  # noqa: E402
+                       trade_lines)
 
 
 def row(path, motif='lock', badge='-', discipline='general', reviewed='yes', note=''):
@@ -313,12 +314,12 @@ class TradeLines(unittest.TestCase):
         ]
         for title, trade, runs, wider, span in cases:
             with self.subTest(title):
-                covered = painted(motifs._trade_line(trade, *runs, wider=wider))
+                covered = painted(trade_lines.trade_line(trade, *runs, wider=wider))
                 xs, ys = [x for x, _ in covered], [y for _, y in covered]
                 self.assertEqual((min(xs), min(ys), max(xs), max(ys)), span)
 
     def test_a_sheath_is_closed_at_free_ends_and_open_where_a_branch_joins(self):
-        pixels = painted(motifs._trade_line('cable', '|1,6 17,6|', '9,6 9,18|'))
+        pixels = painted(trade_lines.trade_line('cable', '|1,6 17,6|', '9,6 9,18|'))
         for end in ((1, 6), (17, 6), (9, 18)):
             with self.subTest(end):
                 self.assertEqual(pixels[end], 'i')
@@ -328,12 +329,12 @@ class TradeLines(unittest.TestCase):
                 self.assertEqual(pixels[joint], 'w')
 
     def test_pipes_take_sockets_at_free_ends_only(self):
-        items = motifs._trade_line('pipe', '|1,6 17,6|', '9,6 9,18|')
+        items = trade_lines.trade_line('pipe', '|1,6 17,6|', '9,6 9,18|')
         sockets = set(painted([item for item in items if item.startswith('R')]))
         self.assertEqual(sockets, block(1, 3, 2, 9) | block(16, 3, 17, 9) | block(6, 17, 12, 18))
 
     def test_rungs_stay_between_the_rails_and_clear_of_the_turn(self):
-        items = motifs._trade_line('tray', '|1,6 12,6 12,18|')
+        items = trade_lines.trade_line('tray', '|1,6 12,6 12,18|')
         rungs = set(painted([item for item in items if item.startswith('L.i')]))
         between = set(painted([item for item in items if item.startswith('L5')]))
         self.assertTrue(rungs, 'a tray without rungs')
@@ -345,7 +346,7 @@ class TradeLines(unittest.TestCase):
                                   ('shorter than its caps', 'tray', '|1,6 5,6|')):
             with self.subTest(title):
                 with self.assertRaisesRegex(ValueError, 'along the grid'):
-                    motifs._trade_line(trade, run)
+                    trade_lines.trade_line(trade, run)
 
 class BitmapOutlines(unittest.TestCase):
     """The bitmaps stroke a shape by growing and shrinking it: either way round, corners mitred."""
